@@ -3958,6 +3958,24 @@ Please type your password</translation>
         <source>Error removing file %1</source>
         <translation>Error removing file %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) or folder(s) that the site no longer has could not be removed and stay on the server; the next publication removes them: %1</source>
+        <translation>
+            <numerusform>%n file or folder that the site no longer has could not be removed and stays on the server; the next publication removes it: %1</numerusform>
+            <numerusform>%n files or folders that the site no longer has could not be removed and stay on the server; the next publication removes them: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not remove %1 from the server</source>
+        <translation>Could not remove %1 from the server</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not remove %n file(s) or folder(s) from the server</source>
+        <translation>
+            <numerusform>Could not remove %n file or folder from the server</numerusform>
+            <numerusform>Could not remove %n files or folders from the server</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>The local publication folder is not valid: &quot;%1&quot;</translation>

@@ -4184,6 +4184,24 @@ Veuillez saisir votre mot de passe</translation>
         <source>Error removing file %1</source>
         <translation>Erreur lors de la suppression du fichier %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n file(s) or folder(s) that the site no longer has could not be removed and stay on the server; the next publication removes them: %1</source>
+        <translation>
+            <numerusform>%n fichier ou dossier que le site n&apos;a plus n&apos;a pas pu être supprimé et reste sur le serveur ; la prochaine publication le supprimera : %1</numerusform>
+            <numerusform>%n fichiers ou dossiers que le site n&apos;a plus n&apos;ont pas pu être supprimés et restent sur le serveur ; la prochaine publication les supprimera : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not remove %1 from the server</source>
+        <translation>Impossible de supprimer %1 du serveur</translation>
+    </message>
+    <message numerus="yes">
+        <source>Could not remove %n file(s) or folder(s) from the server</source>
+        <translation>
+            <numerusform>Impossible de supprimer %n fichier ou dossier du serveur</numerusform>
+            <numerusform>Impossible de supprimer %n fichiers ou dossiers du serveur</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>Le dossier local de publication n&apos;est pas valide : « %1 »</translation>

@@ -6,9 +6,7 @@
 #include "util/CheckedSaveFile.h"
 
 #include <QFileInfo>
-#include <QTemporaryFile>
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -338,20 +336,9 @@ QByteArray WebSiteSynchronizationStatus::statusBytes()
 
 bool WebSiteSynchronizationStatus::writeStatusFile(const QString &path, const QByteArray &bytes, bool syncToDisk)
 {
-    const QFileInfo existing(path);
-    if (!syncToDisk && existing.isFile()) {
-        // A sibling renamed over the file: readers see the old record or the new one, and the
-        // replacement keeps the file's permissions.
-        QTemporaryFile sibling(path + QStringLiteral(".XXXXXX"));
-        if (!sibling.open() || !sibling.setPermissions(existing.permissions())
-            || sibling.write(bytes) != bytes.size() || !sibling.flush())
-            return false;
-        if (std::rename(QFile::encodeName(sibling.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-            return false;
-        sibling.setAutoRemove(false);
-        return true;
-    }
-    return CheckedSaveFile::saveBytes(path, bytes);
+    // A sibling renamed over the file: readers see the old record or the new one, and a killed
+    // program leaves only a file whose name no record can have.
+    return CheckedSaveFile::saveBytesBeside(path, bytes, syncToDisk);
 }
 
 bool synchroElementLessThan(const SynchroElement &a, const SynchroElement &b)

@@ -294,7 +294,12 @@ PublicationMarker::TokenFile PublicationMarker::readTokenFile(const QString &rec
         file.sealKey = key;
     if (!lines.value(2).startsWith(sentLine))
         return file;
-    file.sentToken = QString::fromUtf8(lines.at(2).mid(sentLine.size())).trimmed();
+    // The marker last sent, then the earlier ones the target may still hold.
+    const QStringList tokens =
+        QString::fromUtf8(lines.at(2).mid(sentLine.size())).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    file.sentToken = tokens.value(0).trimmed();
+    for (qsizetype i = 1; i < tokens.size(); ++i)
+        file.keepEarlier(tokens.at(i).trimmed());
     // The marker's lines, read by the marker's rules: a line they refuse, or a name outside the
     // site, leaves no size believed.
     for (qsizetype i = 3; i < lines.size(); ++i) {
@@ -316,14 +321,30 @@ PublicationMarker::TokenFile PublicationMarker::readTokenFile(const QString &rec
 bool PublicationMarker::writeTokenFile(const QString &recordPath, const TokenFile &file)
 {
     QByteArray bytes = file.token.toUtf8() + '\n' + file.sealKey.toHex() + '\n';
-    if (!file.sentToken.isEmpty()) {
-        bytes += sentLine + file.sentToken.toUtf8() + '\n';
+    if (!file.sentToken.isEmpty() || !file.earlierTokens.isEmpty()) {
+        bytes += sentLine + file.sentToken.toUtf8();
+        for (const QString &earlier : file.earlierTokens)
+            bytes += ' ' + earlier.toUtf8();
+        bytes += '\n';
         for (auto it = file.sent.cbegin(); it != file.sent.cend(); ++it) {
             if (it.value() >= 0)
                 bytes += fileLine(it.key(), it.value());
         }
     }
-    return CheckedSaveFile::saveBytes(tokenPath(recordPath), bytes);
+    return CheckedSaveFile::saveBytesBeside(tokenPath(recordPath), bytes, true);
+}
+
+void PublicationMarker::TokenFile::keepEarlier(const QString &markerToken)
+{
+    // A token is a run of hexadecimal digits; anything else was never one of this machine's.
+    if (markerToken.isEmpty() || earlierTokens.contains(markerToken)
+        || markerToken.contains(QLatin1Char(' ')) || markerToken.size() > 64)
+        return;
+    earlierTokens.append(markerToken);
+    // Runs cut short one after another: the oldest markers were replaced long since.
+    const int most = 16;
+    while (earlierTokens.size() > most)
+        earlierTokens.removeFirst();
 }
 
 bool PublicationMarker::isPlainName(const QString &name)

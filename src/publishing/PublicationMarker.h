@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QMultiMap>
 #include <QString>
+#include <QStringList>
 
 // The file the program keeps in a site's folder on its target: a token that every publication
 // changing the target renews, and the files the program published there with the bytes each had.
@@ -70,7 +71,19 @@ public:
         QString token;
         QByteArray sealKey;
         QString sentToken;
+        // The markers this machine began to send before that one, since the target last held one
+        // it knew whole, and the token it gave up vouching for: any of them may be the target's, a
+        // run cut short once the server had put it in place and before the run heard so.
+        QStringList earlierTokens;
         QMultiMap<QString, qint64> sent;
+        // A marker of that token is one this machine sent.
+        bool isOwn(const QString &markerToken) const
+        {
+            return !markerToken.isEmpty() && (markerToken == sentToken || earlierTokens.contains(markerToken));
+        }
+        // Before a marker of another token goes, or as the record's token no longer vouches: that
+        // one may stay the target's.
+        void keepEarlier(const QString &markerToken);
     };
     static TokenFile readTokenFile(const QString &recordPath);
     static bool writeTokenFile(const QString &recordPath, const TokenFile &file);

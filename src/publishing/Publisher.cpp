@@ -264,6 +264,8 @@ bool Publisher::finishRun()
         if (!publish()) {
             if (status == NoStatus)
                 status = Error;
+            if (!aborted)
+                tellStaying();
             emit statusChanged(getStatus());
             return false;
         }
@@ -271,6 +273,16 @@ bool Publisher::finishRun()
             // Sent but not recorded: the journal beside the record keeps what went out for the
             // next run, and this one is no success.
             setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
+            status = Error;
+            emit statusChanged(Error);
+            return false;
+        }
+        // A removal that failed leaves the site's dropped file online: never a success, and the
+        // record keeps it for the next run.
+        if (tellStaying()) {
+            setRunError(staying.size() == 1 ? tr("Could not remove %1 from the server").arg(staying.first())
+                                            : tr("Could not remove %n file(s) or folder(s) from the server", nullptr,
+                                                 int(staying.size())));
             status = Error;
             emit statusChanged(Error);
             return false;
@@ -386,7 +398,6 @@ bool Publisher::loadPublishedStatus()
         // A site regenerated in full: the target's record starts again from nothing.
         record.startAnew(generatedStatus.projectModificationId());
     }
-    targetUnknown = lastPublishedStatus.elements().isEmpty();
     // Even with nothing to send, the target is asked first: another machine or a restore may
     // have changed it since this record was written.
     if (!request->Preview && !checkTarget(path)) {
@@ -400,14 +411,12 @@ bool Publisher::useRestoredRecord(const QString &path)
 {
     if (checkRestoredRecord()) {
         QFile::remove(path + QLatin1String(restoredRecordMark));
-        target.setTrust(TargetCheck::Trusted);
+        record.trustChecked();
         record.setAsideOnDisk();
     } else {
         // A record that could not be checked is not trusted: the target counts as unknown.
         lastPublishedStatus.loadStatus(QByteArray());
         record.compareAnew(generatedStatus.projectModificationId());
-        targetUnknown = true;
-        target.setTrust(TargetCheck::Compared);
     }
     if (vfs)
         vfs->clearError();
@@ -494,7 +503,7 @@ bool Publisher::publish()
         status = connectionFailureStatus();
         return false;
     }
-    if (targetUnknown && !request->Preview && !skipFilesAlreadyOnTarget()) {
+    if (record.knowsNothing() && !request->Preview && !skipFilesAlreadyOnTarget()) {
         if (record.hasEntries())
             saveSynchroStatus(false);
         return false;
@@ -521,6 +530,8 @@ bool Publisher::publish()
         }
         queue.removeFirst();
         if (!ok || aborted) {
+            if (!aborted)
+                leaveQueuedRemovals();
             if (record.hasEntries())
                 saveSynchroStatus(false);
             return false;
@@ -542,6 +553,31 @@ bool Publisher::publish()
         return false;
     }
     // The run's last record follows at once.
+    return true;
+}
+
+void Publisher::leaveQueuedRemovals()
+{
+    for (const PublishedElementInfo &element : std::as_const(queue)) {
+        if (!element.isUpload() && !record.isMissing(element.elementId))
+            staying.append(element.elementId);
+    }
+}
+
+bool Publisher::tellStaying()
+{
+    if (staying.isEmpty())
+        return false;
+    // A few names tell which; thousands would drown the run's log.
+    const int most = 20;
+    QString shown = QStringList(staying.mid(0, most)).join(QStringLiteral(", "));
+    if (staying.size() > most)
+        shown += QStringLiteral(", …");
+    const QString text = tr("%n file(s) or folder(s) that the site no longer has could not be removed and stay on the "
+                            "server; the next publication removes them: %1",
+                            nullptr, int(staying.size()))
+                             .arg(shown);
+    emit consoleInformations(text);
     return true;
 }
 
@@ -672,6 +708,7 @@ bool Publisher::removeFile(PublishedElementInfo &element)
             // Asking on would only be refused the same way: the run stops, saying what the server did.
             setLastErrorText(vfs->getLastErrorText());
             status = Error;
+            staying.append(element.elementId);
             return false;
         }
         if (!ok && !aborted) {
@@ -682,9 +719,12 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     }
     element.succeeded = ok;
     if (!ok) {
-        // Cancelled, it is neither done nor failed: the next run removes it again.
-        if (!aborted)
+        // Cancelled, it is neither done nor failed: the next run removes it again. Failed, the run
+        // goes on and ends in error; the record keeps the file under way for the next one.
+        if (!aborted) {
             emit message(tr("Error removing file %1").arg(element.remotePath));
+            staying.append(element.elementId);
+        }
         return true;
     }
     // A run cut short while it sent the file leaves it beside the file's place: it goes too.
@@ -745,11 +785,31 @@ Publisher::FolderCleaning Publisher::removeEmptiedFolders(const QString &element
             QString bare = target;
             bare.chop(1);
             const bool exists = vfs->resourceExists(bare);
-            if (aborted || !vfs->getLastErrorText().isEmpty())
+            if (aborted)
+                return FoldersCutShort;
+            // Refused or cut off, an empty folder stays: the run says so, and the next one removes it.
+            bool holdsSomething = false;
+            if (vfs->getLastErrorText().isEmpty() && exists) {
+                const VirtualFileList entries = vfs->list(target);
+                for (const VirtualFile &entry : entries) {
+                    QString name = entry.name();
+                    if (name.endsWith(QLatin1Char('/')))
+                        name.chop(1);
+                    name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+                    holdsSomething = holdsSomething || (name != QLatin1String(".") && name != QLatin1String(".."));
+                }
+                holdsSomething = holdsSomething && vfs->getLastErrorText().isEmpty();
+            }
+            if (aborted)
                 return FoldersCutShort;
             // Something else lies there (a file of the user's, say): the folder and its parents stay.
-            if (exists)
+            if (holdsSomething)
                 return FoldersDone;
+            if (exists || !vfs->getLastErrorText().isEmpty()) {
+                staying.append(folder);
+                vfs->clearError();
+                return FoldersCutShort;
+            }
         }
         folder = folderOf(folder.left(folder.size() - 1));
     }
@@ -836,6 +896,14 @@ bool Publisher::skipFilesAlreadyOnTarget()
         record.sent(element.elementId, element.modificationId);
         totalBytes -= local.size();
         emit consoleInformations(tr("Already on the server: %1").arg(element.elementId));
+        // Sent whole by a run cut short before it knew: the copy it may have left beside the file,
+        // whatever a listing shows of it, goes.
+        if (record.wasUnderWay(element.elementId)) {
+            const QString side = VirtualFileSystem::sideName(element.remotePath);
+            if (vfs->getType() != 0 || QFileInfo(side).isFile())
+                vfs->removeResource(side);
+            vfs->clearError();
+        }
     }
     queue = remaining;
     return !aborted;
@@ -845,7 +913,6 @@ bool Publisher::checkRestoredRecord()
 {
     if (!connexion())
         return false;
-    TargetListing &listing = target.listing(vfs, request->remoteSitePath);
     const QStringList names = lastPublishedStatus.elements().keys();
     QStringList owners;
     int missing = 0;
@@ -854,7 +921,7 @@ bool Publisher::checkRestoredRecord()
             return false;
         qint64 size = -1;
         const bool kept = generatedStatus.elements().value(name).isSeen();
-        if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size, kept))
+        if (!sizeOnTarget(name, &size, kept))
             return false;
         // A file on its way there or away from it is none the record says the target holds.
         if (size < 0 && !record.wasUnderWay(name))
@@ -930,8 +997,8 @@ bool Publisher::checkTarget(const QString &path)
         emit consoleInformations(target.damage());
     const QString restoredMark = path + QLatin1String(restoredRecordMark);
     const bool restored = QFileInfo::exists(restoredMark);
-    const bool recordEmpty = targetUnknown;
-    switch (target.decide(tokenFile.token, recordEmpty, restored)) {
+    const bool recordEmpty = record.knowsNothing();
+    switch (record.decideTrust(target, restored)) {
     case TargetCheck::Trusted:
         return settleCutMarker();
     case TargetCheck::Restored:
@@ -960,7 +1027,6 @@ bool Publisher::checkTarget(const QString &path)
         return false;
     }
     record.compareAnew(generatedStatus.projectModificationId());
-    targetUnknown = true;
     QFile::remove(restoredMark);
     return true;
 }
@@ -990,13 +1056,12 @@ QString Publisher::comparisonReason(bool recordEmpty, bool restored) const
 
 bool Publisher::tellMissingFiles(const QStringList &names)
 {
-    TargetListing &listing = target.listing(vfs, request->remoteSitePath);
     int missing = 0;
     for (const QString &name : names) {
         if (aborted)
             return false;
         qint64 size = -1;
-        if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size))
+        if (!sizeOnTarget(name, &size))
             return false;
         if (size < 0)
             ++missing;
@@ -1021,7 +1086,7 @@ bool Publisher::compareWithTarget(const QStringList &names)
             continue;
         }
         qint64 size = -1;
-        if (!listing.fileSize(request->remoteSitePath + remoteFileName(name), &size, false))
+        if (!sizeOnTarget(name, &size, false))
             return false;
         if (target.mayRemove(name, size)) {
             lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
@@ -1042,6 +1107,45 @@ bool Publisher::compareWithTarget(const QStringList &names)
     }
     tellOwnersFiles(owners);
     return true;
+}
+
+bool Publisher::sizeOnTarget(const QString &name, qint64 *size, bool throughLinks)
+{
+    TargetListing &listing = target.listing(vfs, request->remoteSitePath);
+    const QString path = request->remoteSitePath + remoteFileName(name);
+    if (!listing.fileSize(path, size, throughLinks))
+        return false;
+    // A local folder lists every file it holds.
+    if (*size >= 0 || backEndType == 0)
+        return true;
+    bool listed = false;
+    if (!listing.folderListed(path, &listed, throughLinks))
+        return false;
+    if (!listed)
+        return true;
+    // Read no further than the largest size the program may have left it with: past it, the
+    // bytes are not the program's, whatever they are.
+    qint64 most = 0;
+    for (const qint64 known : target.knownSizes(name))
+        most = std::max(most, known);
+    VirtualFileSystem::FetchResult result = VirtualFileSystem::FetchFailed;
+    const QByteArray bytes = vfs->fetchFile(path, most, &result);
+    switch (result) {
+    case VirtualFileSystem::Fetched:
+        *size = bytes.size();
+        return true;
+    case VirtualFileSystem::TooLarge:
+        *size = most + 1;
+        vfs->clearError();
+        return true;
+    case VirtualFileSystem::NotThere:
+    case VirtualFileSystem::IsFolder:
+        vfs->clearError();
+        return true;
+    case VirtualFileSystem::FetchFailed:
+        break;
+    }
+    return false;
 }
 
 void Publisher::tellOwnersFiles(const QStringList &names)
@@ -1082,7 +1186,7 @@ qint64 Publisher::sentSize(const QString &name) const
 
 qint64 Publisher::knownSize(const QString &name) const
 {
-    if (target.trust() == TargetCheck::Trusted && target.sentSize(name) >= 0)
+    if (record.trust() == TargetCheck::Trusted && target.sentSize(name) >= 0)
         return target.sentSize(name);
     // A file recorded under the identifier the site has now is the one the work folder holds.
     const SynchroElement generated = generatedStatus.elements().value(name);
@@ -1095,7 +1199,7 @@ qint64 Publisher::knownSize(const QString &name) const
 
 bool Publisher::markTarget()
 {
-    if (target.trust() == TargetCheck::Trusted && queue.isEmpty())
+    if (record.trust() == TargetCheck::Trusted && queue.isEmpty())
         return true;
     PublicationMarker next;
     next.token = PublicationMarker::newToken();

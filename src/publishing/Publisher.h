@@ -136,6 +136,10 @@ protected:
     // upload into one of them is still queued; FoldersCutShort: interrupted. Either way the record
     // keeps the element under way, for the end of the queue or for the next run.
     FolderCleaning removeEmptiedFolders(const QString &elementId);
+    // The removals still queued when the run stops stay on the target.
+    void leaveQueuedRemovals();
+    // Names in the log what the site dropped and the target still holds; false when nothing.
+    bool tellStaying();
     bool localTargetIsValid() const;
     // Stops and destroys the back-end in the thread that drove it.
     void releaseBackEnd();
@@ -158,6 +162,10 @@ protected:
     // has and those the program may remove; tells the files that stay as the owner's.
     bool compareWithTarget(const QStringList &names);
     void tellOwnersFiles(const QStringList &names);
+    // The size on the target of a file that may be the program's, -1 when it is not there. A
+    // listing may leave out what the server hides (dot files, on many servers): a file it does not
+    // show in a folder it lists is asked for by name. False when the target could not be read.
+    bool sizeOnTarget(const QString &name, qint64 *size, bool throughLinks = true);
     // Why the record is set aside, as found.
     QString comparisonReason(bool recordEmpty, bool restored) const;
     // Tells how many of the files the record named the target lacks; false when it can't be read.
@@ -196,9 +204,10 @@ protected:
     QList<PublishedElementInfo> queue;
     bool hasLocalChanges = false;
     bool hasUpdates = false;
-    bool targetUnknown = false; // the record of the target holds nothing
     bool targetCheckFailed = false;
-    TargetCheck target; // the marker as the target held it when the run started, and what it proves
+    // The marker as the target held it when the run started, and what it proves; how far the
+    // record speaks for the target is the record's.
+    TargetCheck target;
     PublicationMarker writtenMarker; // as this run wrote it
     WebSiteSynchronizationStatus generatedStatus;
     WebSiteSynchronizationStatus lastPublishedStatus;
@@ -225,6 +234,8 @@ private:
     QString lastErrorText;
     bool runErrorOwn = false;
     bool cleaningAnnounced = false;
+    // What the site no longer has and the run could not remove from the target: files and folders.
+    QStringList staying;
     // What a run cut short left on the target was removed: the run changed the target.
     bool leftoversRemoved = false;
 };

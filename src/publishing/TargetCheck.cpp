@@ -35,6 +35,17 @@ bool TargetListing::isFolder(const QString &remotePath, bool *folder)
     return true;
 }
 
+bool TargetListing::folderListed(const QString &remotePath, bool *listed, bool throughLinks)
+{
+    const Entries *entries = nullptr;
+    QString name;
+    *listed = false;
+    if (!parentOf(remotePath, &entries, &name, throughLinks))
+        return false;
+    *listed = entries != nullptr;
+    return true;
+}
+
 bool TargetListing::parentOf(const QString &remotePath, const Entries **entries, QString *name, bool throughLinks)
 {
     *entries = nullptr;
@@ -180,12 +191,11 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
     return Read;
 }
 
-TargetCheck::Trust TargetCheck::decide(const QString &recordToken, bool recordEmpty, bool restored)
+TargetCheck::Trust TargetCheck::decide(const QString &recordToken, bool recordEmpty, bool restored) const
 {
     const bool trusted = !recordEmpty
                          && (found ? !recordToken.isEmpty() && recordToken == targetMarker.token : recordToken.isEmpty());
-    state = !trusted ? Compared : restored ? Restored : Trusted;
-    return state;
+    return !trusted ? Compared : restored ? Restored : Trusted;
 }
 
 qint64 TargetCheck::sentSize(const QString &name) const

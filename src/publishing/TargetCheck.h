@@ -25,6 +25,9 @@ public:
     bool fileSize(const QString &remotePath, qint64 *size, bool throughLinks = true);
     // False when the target could not be read; otherwise whether a folder lies at that path.
     bool isFolder(const QString &remotePath, bool *folder);
+    // False when the target could not be read; otherwise whether the folder that holds the path
+    // was listed (reached through no link to a folder, without throughLinks).
+    bool folderListed(const QString &remotePath, bool *listed, bool throughLinks = true);
 
 private:
     struct Entries
@@ -69,17 +72,14 @@ public:
     // error set. Once this machine sealed the target's marker, an unsealed one there is damage.
     ReadResult read(VirtualFileSystem *vfs, const QString &markerPath, const QList<QByteArray> &sealKeys);
     // From the token kept beside the record, whether the record holds anything and whether a
-    // restore brought it back.
-    Trust decide(const QString &recordToken, bool recordEmpty, bool restored);
-    Trust trust() const { return state; }
-    // A restored record checked is trusted; one that could not be checked is set aside.
-    void setTrust(Trust value) { state = value; }
+    // restore brought it back; the record keeps what was decided.
+    Trust decide(const QString &recordToken, bool recordEmpty, bool restored) const;
 
     bool markerFound() const { return found; }
     // No marker on a target this machine marked before.
     bool markerMissing() const { return missing; }
-    // The marker found is the one this machine wrote last, in a run that could not give the token.
-    bool isOwnMarker() const { return found && !targetMarker.token.isEmpty() && targetMarker.token == own.sentToken; }
+    // The marker found is one this machine wrote, in a run that could not give the token.
+    bool isOwnMarker() const { return found && own.isOwn(targetMarker.token); }
     // Empty (no token, no files) when none was found or it was damaged.
     const PublicationMarker &marker() const { return targetMarker; }
     // Why a marker found was not taken; empty when it was.
@@ -106,7 +106,6 @@ private:
     // cut short.
     bool speaksForMarker() const { return damaged || missing || isOwnMarker(); }
 
-    Trust state = Compared;
     bool found = false;
     // The marker found could not be read: this machine's record speaks where it cannot.
     bool damaged = false;

@@ -1,5 +1,7 @@
 #include "publishing/TargetRecord.h"
 
+#include "util/CheckedSaveFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,28 +12,20 @@ TargetRecord::TargetRecord() = default;
 
 bool TargetRecord::isLeftover(const QString &recordPath, const QString &fileName)
 {
-    // A save file's temporary: the target's name, then a dot and six letters or digits.
+    // Only the name the program gives the file it writes beside the record or its token. A name of
+    // the older shape, a dot and six letters or digits, may be another target's record
+    // ("server~shop.backup"): such files are never taken for temporaries.
     const QString record = QFileInfo(recordPath).fileName();
-    for (const QString &base : {record, PublicationMarker::tokenPath(record)}) {
-        if (fileName.size() != base.size() + 7 || !fileName.startsWith(base) || fileName.at(base.size()) != QLatin1Char('.'))
-            continue;
-        bool plain = true;
-        for (qsizetype i = base.size() + 1; i < fileName.size(); ++i) {
-            const QChar c = fileName.at(i);
-            plain = plain && c.unicode() < 0x80 && c.isLetterOrNumber();
-        }
-        if (plain)
-            return true;
-    }
-    return false;
+    return CheckedSaveFile::isSiblingOf(record, fileName)
+           || CheckedSaveFile::isSiblingOf(PublicationMarker::tokenPath(record), fileName);
 }
 
 void TargetRecord::removeLeftovers() const
 {
     const QFileInfo record(recordPath);
     QDir folder = record.absoluteDir();
-    const QStringList names =
-        folder.entryList({record.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    // Not by a name filter: a record's name may hold the filter's wildcards.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         if (isLeftover(recordPath, name))
             folder.remove(name);
@@ -42,6 +36,8 @@ QByteArray TargetRecord::open(const QString &path, bool *replayed)
 {
     recordPath = path;
     setAside = false;
+    compared = false;
+    trusted = TargetCheck::Compared;
     underWay.clear();
     onTarget.clear();
     missing.clear();
@@ -56,6 +52,7 @@ QByteArray TargetRecord::open(const QString &path, bool *replayed)
         *replayed = fromJournal;
     journal.restart(path);
     written.loadStatus(bytes);
+    readEmpty = written.elements().isEmpty();
     for (auto it = written.elements().cbegin(); it != written.elements().cend(); ++it) {
         if (it->id().isEmpty())
             underWay.insert(it.key());
@@ -86,14 +83,24 @@ void TargetRecord::setAsideOnDisk()
     setAside = true;
 }
 
+TargetCheck::Trust TargetRecord::decideTrust(const TargetCheck &check, bool restored)
+{
+    trusted = check.decide(token.token, readEmpty, restored);
+    return trusted;
+}
+
 void TargetRecord::compareAnew(const QString &projectId)
 {
     startAnew(projectId);
     setAsideOnDisk();
+    compared = true;
+    trusted = TargetCheck::Compared;
     // The record the run writes names only what it has checked so far: no token may vouch for it
     // before the run's marker does. A failure here only keeps an older token, which the target's
     // marker matches only when the record read was empty.
     if (!token.token.isEmpty()) {
+        // Until the run's own marker replaces it, the target still holds that one: this machine's.
+        token.keepEarlier(token.token);
         token.token.clear();
         writeToken();
     }
@@ -162,7 +169,12 @@ bool TargetRecord::markerSending(const PublicationMarker &marker)
         for (const qint64 size : std::as_const(known))
             sizes.insert(it.key(), size);
     }
+    // The marker sent before may be in place on the target, its run cut short before it heard so:
+    // it stays known as this machine's.
+    if (token.sentToken != marker.token)
+        token.keepEarlier(token.sentToken);
     token.sentToken = marker.token;
+    token.earlierTokens.removeAll(marker.token);
     token.sent = sizes;
     return writeToken();
 }
@@ -171,6 +183,8 @@ bool TargetRecord::markerStored(const QString &markerToken, const QByteArray &se
 {
     token.token = markerToken;
     token.sealKey = sealKey;
+    // Put in its place, it replaced whichever marker the target held.
+    token.earlierTokens.clear();
     return writeToken();
 }
 

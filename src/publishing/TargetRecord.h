@@ -3,6 +3,7 @@
 #include "generation/WebSiteSynchronizationStatus.h"
 #include "publishing/PublicationJournal.h"
 #include "publishing/PublicationMarker.h"
+#include "publishing/TargetCheck.h"
 
 #include <QHash>
 #include <QSet>
@@ -46,6 +47,15 @@ public:
     // beside it vouches for it until the run's marker is on the target.
     void compareAnew(const QString &projectId);
     bool isSetAside() const { return setAside; }
+    // How far the record speaks for the target, decided from the target's marker read by the check
+    // and the token beside the record; a restore brought the record back when restored is set.
+    TargetCheck::Trust decideTrust(const TargetCheck &check, bool restored);
+    TargetCheck::Trust trust() const { return trusted; }
+    // A restored record checked is trusted; one that could not be checked is compared anew.
+    void trustChecked() { trusted = TargetCheck::Trusted; }
+    // The record read holds nothing, or it was set aside for a comparison: nothing of it tells
+    // which of the target's files the site's are.
+    bool knowsNothing() const { return readEmpty || compared; }
     // Kept as it stands until the record is written whole: a removal still to come, a file of a
     // page that could not be read.
     void keep(const QString &name, const SynchroElement &element);
@@ -106,6 +116,9 @@ private:
     PublicationJournal journal{&written};
     PublicationMarker::TokenFile token;
     bool setAside = false;
+    bool readEmpty = false;
+    bool compared = false;
+    TargetCheck::Trust trusted = TargetCheck::Compared;
     QSet<QString> underWay;
     QSet<QString> onTarget;
     QSet<QString> missing;

@@ -1,6 +1,10 @@
 #include "util/CheckedSaveFile.h"
 
+#include <QFileInfo>
+#include <QTemporaryFile>
+
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <unistd.h>
@@ -77,4 +81,55 @@ bool CheckedSaveFile::saveBytes(const QString &path, const QByteArray &bytes, QS
     }
     file.write(bytes);
     return file.commitOrCancel(reason);
+}
+
+const char *const CheckedSaveFile::siblingMark = " saving.";
+
+bool CheckedSaveFile::saveBytesBeside(const QString &path, const QByteArray &bytes, bool syncToDisk, QString *reason)
+{
+    const auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    const QFileInfo existing(path);
+    QTemporaryFile sibling(path + QLatin1String(siblingMark) + QStringLiteral("XXXXXX"));
+    if (!sibling.open())
+        return fail(sibling.errorString());
+    const QFileDevice::Permissions permissions =
+        existing.isFile() ? existing.permissions()
+                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    if (!sibling.setPermissions(permissions))
+        return fail(sibling.errorString());
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 step = sibling.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return fail(sibling.errorString());
+        written += step;
+    }
+    if (!sibling.flush())
+        return fail(sibling.errorString());
+    // A file that was not there yet is synced all the same: renamed unsynced, a loss of power
+    // could leave it empty.
+    if ((syncToDisk || !existing.isFile()) && ::fsync(sibling.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (std::rename(QFile::encodeName(sibling.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    sibling.setAutoRemove(false);
+    return true;
+}
+
+bool CheckedSaveFile::isSiblingOf(const QString &targetName, const QString &fileName)
+{
+    const QLatin1String mark(siblingMark);
+    if (fileName.size() != targetName.size() + mark.size() + 6 || !fileName.startsWith(targetName)
+        || QStringView(fileName).mid(targetName.size(), mark.size()) != mark)
+        return false;
+    for (qsizetype i = targetName.size() + mark.size(); i < fileName.size(); ++i) {
+        const QChar c = fileName.at(i);
+        if (c.unicode() >= 0x80 || !c.isLetterOrNumber())
+            return false;
+    }
+    return true;
 }

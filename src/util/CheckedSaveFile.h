@@ -23,6 +23,16 @@ public:
     // (when given) holds the system's words for why.
     static bool saveBytes(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
 
+    // Between the target's name and six letters or digits, the name of a file written beside it
+    // and renamed over it: no name of the program's own files holds a blank, so that one a killed
+    // program left is known by its name alone.
+    static const char *const siblingMark;
+    // The same as saveBytes, through a file beside the target named with the mark, which keeps the
+    // target's permissions; synced to the disk only when asked, or when there was no target yet.
+    static bool saveBytesBeside(const QString &path, const QByteArray &bytes, bool syncToDisk, QString *reason = nullptr);
+    // A name saveBytesBeside gives the file beside that target while it writes it.
+    static bool isSiblingOf(const QString &targetName, const QString &fileName);
+
 protected:
     qint64 writeData(const char *data, qint64 length) override;
 

@@ -12,6 +12,7 @@
 #include "publishing/PublicationRequest.h"
 #include "publishing/Publisher.h"
 #include "publishing/SitePublicationSettings.h"
+#include "publishing/VirtualFileSystem.h"
 #include "resources/ProjectFileRegistry.h"
 #include "support/FtpTestServer.h"
 #include "support/FtpTestSettings.h"
@@ -85,6 +86,12 @@ public:
     QStringList failures;
     QStringList unreadable;
     bool wasAborted() const { return aborted; }
+    // A back-end of the test's own in place of the one the run made; the run destroys it.
+    void replaceBackEnd(VirtualFileSystem *other)
+    {
+        delete vfs;
+        vfs = other;
+    }
     const WebSiteSynchronizationStatus &published() const { return record.files(); }
     const WebSiteSynchronizationStatus &generated() const { return generatedStatus; }
 

@@ -9,9 +9,13 @@
 #include "support/SmallFileSystem.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <optional>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +97,11 @@ private slots:
     void invalidLocalTarget();
     void stallingServer();
     void droppedConnectionEnds();
+    void failedRemovalsStayPending_data();
+    void failedRemovalsStayPending();
+    void filesTheListingHides();
+    void partFileBesideAFileSentWhole_data();
+    void partFileBesideAFileSentWhole();
     void fullDiskKeepsThePublishedPage_data();
     void fullDiskKeepsThePublishedPage();
     void ownFilesAfterDamagedMarker_data();
@@ -1294,6 +1303,171 @@ void TestPublisher::droppedConnectionEnds()
     record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
     QVERIFY(record.elements().contains(QStringLiteral("contact.html")));
     QVERIFY(record.elements().contains(QStringLiteral("old/page.html")));
+}
+
+void TestPublisher::failedRemovalsStayPending_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<QStringList>("dropped");
+    QTest::addColumn<QStringList>("staying");
+    const int ftp = int(PublisherFixture::Ftp);
+    const int local = int(PublisherFixture::Local);
+    const QStringList pages{QStringLiteral("contact.html"), QStringLiteral("old/page.html"),
+                            QStringLiteral("vrenk_fonts.swf")};
+    QTest::newRow("ftp, the server dies after the first deletion")
+        << ftp << QStringList{"--die-after", "DELE"} << pages
+        << QStringList{QStringLiteral("old/page.html"), QStringLiteral("vrenk_fonts.swf")};
+    QTest::newRow("ftp, one deletion refused")
+        << ftp << QStringList{"--refuse-delete", "contact.html"} << pages << QStringList{QStringLiteral("contact.html")};
+    QTest::newRow("ftp, the connection closed at every folder removal")
+        << ftp << QStringList{"--close-on", "RMD"} << QStringList{QStringLiteral("old/page.html")}
+        << QStringList{QStringLiteral("old/")};
+    QTest::newRow("ftp, every folder removal refused")
+        << ftp << QStringList{"--refuse-on", "RMD"} << QStringList{QStringLiteral("old/page.html")}
+        << QStringList{QStringLiteral("old/")};
+    QTest::newRow("local, a page that cannot be removed")
+        << local << QStringList{"locked", "contact.html"} << pages << QStringList{QStringLiteral("contact.html")};
+}
+
+// A removal refused, a server gone or a folder left: the run goes on, ends in error and names what
+// stays online; the record keeps it, so that the next run, the fault gone, removes it, and only
+// the run after that has nothing to update.
+void TestPublisher::failedRemovalsStayPending()
+{
+    QFETCH(int, target);
+    QFETCH(QStringList, fault);
+    QFETCH(QStringList, dropped);
+    QFETCH(QStringList, staying);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    for (const QString &name : std::as_const(dropped))
+        site.remove(name);
+
+    const bool local = fault.first() == QLatin1String("locked");
+    const QString locked = fixture.siteRoot() + fault.last();
+    const auto unlock = [&] {
+        if (::geteuid() == 0 && QFileInfo::exists(locked))
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
+        else
+            QFile::setPermissions(QFileInfo(locked).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    if (local) {
+        // As root only an immutable file resists; otherwise a folder without write permission.
+        if (::geteuid() == 0) {
+            if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}) != 0)
+                QSKIP("no immutable files on this file system");
+        } else {
+            QVERIFY(QFile::setPermissions(QFileInfo(locked).path(), QFile::ReadOwner | QFile::ExeOwner));
+        }
+    } else {
+        QVERIFY(fixture.startServer(QStringLiteral("plain"), fault));
+    }
+    const auto cleanup = qScopeGuard([&] {
+        if (local)
+            unlock();
+    });
+
+    const RunRecord failed = fixture.run(site);
+    QVERIFY(!failed.ok);
+    QCOMPARE(failed.status, int(Publisher::Error));
+    const QStringList told = failed.console.filter(QStringLiteral("could not be removed and stay on the server"));
+    QVERIFY2(told.size() == 1, qPrintable(failed.console.join(QLatin1Char('\n'))));
+    for (const QString &name : std::as_const(staying)) {
+        QVERIFY2(told.first().contains(name), qPrintable(told.first()));
+        QVERIFY(QFileInfo::exists(fixture.siteRoot() + name));
+    }
+    QVERIFY(!failed.errorText.isEmpty());
+    // The record keeps them pending.
+    WebSiteSynchronizationStatus record;
+    record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
+    for (const QString &name : std::as_const(staying)) {
+        if (!name.endsWith(QLatin1Char('/')))
+            QVERIFY2(record.elements().contains(name), qPrintable(name));
+    }
+
+    if (local)
+        unlock();
+    else
+        QVERIFY(fixture.startServer());
+    const RunRecord again = fixture.run(site);
+    QVERIFY2(again.ok, qPrintable(again.errorText + QLatin1Char('\n') + again.console.join(QLatin1Char('\n'))));
+    QCOMPARE(again.status, int(Publisher::Success));
+    for (const QString &name : std::as_const(staying)) {
+        if (!name.endsWith(QLatin1Char('/')))
+            QVERIFY2(again.removals.contains(name), qPrintable(again.removals.join(',')));
+    }
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+// vsftpd, as hosts run it, lists no dot file: with the marker gone, the record speaks for the
+// target, and the access files it names are there all the same. The one the site dropped goes;
+// none is said gone from the server.
+void TestPublisher::filesTheListingHides()
+{
+    if (const QString why = FtpTestServer::unavailable(QStringLiteral("vsftpd")); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.prepare(QStringLiteral("vsftpd")));
+    SiteFiles site = firstSite();
+    site.insert(QStringLiteral("_.htaccess"), {"Options -Indexes\n", QStringLiteral("r1")});
+    site.insert(QStringLiteral("blog/index.html"), {"<html>blog</html>", QStringLiteral("b1")});
+    const RunRecord first = fixture.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("blog/.htaccess")));
+    QVERIFY(QFile::remove(fixture.siteRoot() + QLatin1String(PublicationMarker::fileName)));
+
+    site.remove(QStringLiteral("blog/_.htaccess"));
+    const RunRecord run = fixture.run(site);
+    const QString log = run.console.join(QLatin1Char('\n'));
+    QVERIFY2(run.ok, qPrintable(run.errorText + QLatin1Char('\n') + log));
+    QCOMPARE(run.status, int(Publisher::Success));
+    QCOMPARE(run.removals, QStringList{QStringLiteral("blog/_.htaccess")});
+    QVERIFY(!QFileInfo::exists(fixture.siteRoot() + QStringLiteral("blog/.htaccess")));
+    QVERIFY2(run.console.filter(QStringLiteral("no longer holds")).isEmpty(), qPrintable(log));
+    QVERIFY2(run.console.filter(QStringLiteral("stay on the server")).isEmpty(), qPrintable(log));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+void TestPublisher::partFileBesideAFileSentWhole_data()
+{
+    QTest::addColumn<int>("target");
+    addTarget("local folder", PublisherFixture::Local);
+    addTarget("ftp", PublisherFixture::Ftp);
+}
+
+// A run cut short as it renamed a page's new bytes into place left a copy beside it, and the
+// record the page on its way; the marker then gone, the next run finds the page there byte for
+// byte and sends nothing: the copy goes all the same.
+void TestPublisher::partFileBesideAFileSentWhole()
+{
+    QFETCH(int, target);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    const SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QString part = fixture.siteRoot() + QStringLiteral(".index.html.dalvorinthe_part");
+    QVERIFY(writeFile(part, "<html>ho"));
+    WebSiteSynchronizationStatus record;
+    record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
+    SynchroElement underWay(QStringLiteral("index.html"), QString());
+    underWay.setSeen(true);
+    record.setElement(underWay.name(), underWay);
+    QVERIFY(WebSiteSynchronizationStatus::writeStatusFile(fixture.synchroFile, record.statusBytes()));
+    QVERIFY(QFile::remove(fixture.siteRoot() + QLatin1String(PublicationMarker::fileName)));
+
+    const RunRecord run = fixture.run(site);
+    QVERIFY2(run.ok, qPrintable(run.errorText));
+    QVERIFY(run.uploads.isEmpty());
+    QVERIFY(run.console.contains(QStringLiteral("Already on the server: index.html")));
+    QVERIFY(!QFileInfo::exists(part));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
 }
 
 void TestPublisher::fullDiskKeepsThePublishedPage_data()

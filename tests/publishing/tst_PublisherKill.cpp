@@ -27,12 +27,29 @@ namespace {
 
 const char *const kKillVariable = "QV_PUBLISH_KILL";
 
+QStringList changedPages()
+{
+    return {QStringLiteral("d3/p003.html"), QStringLiteral("d3/p013.html"), QStringLiteral("d3/p023.html")};
+}
+
 // Enough files for the record to be written whole during the run, in folders. The third version
 // is the second without its new picture, as the user who undid its insertion has it; the fourth
 // the second without the pages of d0 (all changed by the second) and d1 (none changed), as the user
 // who removed them has it.
 SiteFiles manyFiles(int version)
 {
+    // The fifth: the first with three pages of d3 changed, their sizes with them; the sixth: the
+    // first without those pages, as the user who then removed them has it.
+    if (version == 5 || version == 6) {
+        SiteFiles site = manyFiles(1);
+        for (const QString &name : changedPages()) {
+            if (version == 5)
+                site.insert(name, {site.value(name).first + " changed, and longer", name + QStringLiteral("-5")});
+            else
+                site.remove(name);
+        }
+        return site;
+    }
     if (version == 4) {
         SiteFiles site = manyFiles(2);
         for (auto it = site.begin(); it != site.end();) {
@@ -91,6 +108,21 @@ void appendLine(const QString &path, const QString &line)
     std::abort();
 }
 
+// A local folder whose run is killed once the marker's new bytes are whole beside it, before
+// they take its name.
+class KilledBesideMarker : public VFSLocal
+{
+public:
+    using VFSLocal::VFSLocal;
+    bool replaceData(const QByteArray &data, const QString &destination) override
+    {
+        if (destination.endsWith(QLatin1String(PublicationMarker::fileName))
+            && writeFile(VirtualFileSystem::sideName(destination), data))
+            killHere();
+        return VFSLocal::replaceData(data, destination);
+    }
+};
+
 // The killed program: the second version published until the point named.
 int runChild(int argc, char **argv)
 {
@@ -110,6 +142,8 @@ int runChild(int argc, char **argv)
     int marks = 0;
     // On a replaced target the first version is sent whole, with nothing to remove first.
     fixture.run(manyFiles(version), [&](ScriptedPublisher &publisher) {
+        if (point == QLatin1String("beside") && target == PublisherFixture::Local)
+            publisher.replaceBackEnd(new KilledBesideMarker(&publisher));
         QObject::connect(&publisher, &Publisher::transfertFinished, [&](const PublishedElementInfo &element) {
             if (element.succeeded)
                 appendLine(sentFile, element.elementId);
@@ -299,6 +333,19 @@ void TestPublisherKill::cutsInSequence_data()
         << ftp << QStringList{"kill marked 0 2"} << 1;
     QTest::newRow("ftp, cancelled at the marker's last change")
         << ftp << QStringList{"cancel marked 2 2"} << 2;
+    // Three pages changed in size, the run cut once the server has put its marker in place and
+    // before it hears so; the user removes those pages; the next run cut once its own marker's
+    // bytes are beside the first, before they take its name. Both markers are this machine's.
+    QTest::newRow("local, killed marked, pages removed, killed beside the marker")
+        << local << QStringList{"kill marked 0 5", "kill beside 0 6"} << 6;
+    QTest::newRow("ftp, killed held, pages removed, killed beside the marker")
+        << ftp << QStringList{"kill held 0 5", "kill marked 0 6"} << 6;
+    QTest::newRow("ftp, cancelled held, pages removed, cancelled beside the marker")
+        << ftp << QStringList{"cancel held 0 5", "cancel marked 1 6"} << 6;
+    QTest::newRow("ftp, killed held, pages removed, cancelled beside the marker")
+        << ftp << QStringList{"kill held 0 5", "cancel marked 1 6"} << 6;
+    QTest::newRow("ftp, cancelled held, pages removed, killed beside the marker")
+        << ftp << QStringList{"cancel held 0 5", "kill marked 0 6"} << 6;
 }
 
 void TestPublisherKill::cutsInSequence()
@@ -326,8 +373,11 @@ void TestPublisherKill::cutsInSequence()
     }
     const QMap<QString, QByteArray> before = published(fixture);
     // What a kill in the middle of writing the record or its token leaves beside them.
-    QVERIFY(writeFile(fixture.synchroFile + QStringLiteral(".Ab12Cd"), "<synchro_status"));
-    QVERIFY(writeFile(PublicationMarker::tokenPath(fixture.synchroFile) + QStringLiteral(".Xy34Zw"), "t"));
+    QVERIFY(writeFile(fixture.synchroFile + QStringLiteral(" saving.Ab12Cd"), "<synchro_status"));
+    QVERIFY(writeFile(PublicationMarker::tokenPath(fixture.synchroFile) + QStringLiteral(" saving.Xy34Zw"), "t"));
+    // The record of another target, the site at "….backup" before it moved: it stays.
+    const QString otherRecord = fixture.synchroFile + QStringLiteral(".backup");
+    QVERIFY(writeFile(otherRecord, "<synchro_status other"));
 
     const SiteFiles site = manyFiles(finalVersion);
     const RunRecord full = fixture.run(site);
@@ -336,15 +386,20 @@ void TestPublisherKill::cutsInSequence()
     // Every page the site dropped that the cut runs had left online is gone, and the log names it.
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         if (!site.contains(it.key()) && it.key().endsWith(QLatin1String(".html")))
-            QVERIFY2(full.removals.contains(it.key()), qPrintable(it.key()));
+            QVERIFY2(full.removals.contains(it.key()), qPrintable(it.key() + QLatin1Char('\n') + full.console.join(QLatin1Char('\n'))));
     }
     QVERIFY2(full.console.filter(QStringLiteral("stay on the server")).isEmpty(),
+             qPrintable(full.console.join(QLatin1Char('\n'))));
+    // Every cut was this machine's: nothing says the target was published to from elsewhere.
+    QVERIFY2(full.console.filter(QStringLiteral("from elsewhere")).isEmpty(),
              qPrintable(full.console.join(QLatin1Char('\n'))));
     // The target holds the site and the owner's file, nothing else: no file beside another, no
     // emptied folder.
     QCOMPARE(published(fixture), expected(fixture, site));
     QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QCOMPARE(readFile(otherRecord), QByteArray("<synchro_status other"));
+    QVERIFY(QFile::remove(otherRecord));
     // Beside the record, nothing a run left on its way: no journal, no temporary.
     const QFileInfo record(fixture.synchroFile);
     QCOMPARE(QDir(record.path()).entryList({record.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden),

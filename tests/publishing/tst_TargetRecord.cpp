@@ -18,6 +18,7 @@ private slots:
     void leftoversOfAKilledRun_data();
     void leftoversOfAKilledRun();
     void sizesFromMarkerToMarker();
+    void earlierMarkersStayOwn();
     void tokenFileReadByTheMarkersRules_data();
     void tokenFileReadByTheMarkersRules();
     void comparisonVouchesForNothingUntilMarked();
@@ -64,16 +65,22 @@ void TestTargetRecord::leftoversOfAKilledRun_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
-    // A save file's temporary of the record or of its token: the name, a dot and six characters.
-    QTest::newRow("record's temporary") << "host_user_www.a1B2c3" << true;
-    QTest::newRow("token's temporary") << "host_user_www.token.Zz9Yy8" << true;
+    // The file the program writes beside the record or its token: the name, " saving." and six
+    // letters or digits.
+    QTest::newRow("record's temporary") << "host_user_www saving.a1B2c3" << true;
+    QTest::newRow("token's temporary") << "host_user_www.token saving.Zz9Yy8" << true;
     QTest::newRow("the token file") << "host_user_www.token" << false;
     QTest::newRow("the journal") << "host_user_www.journal" << false;
     QTest::newRow("the restore mark") << "host_user_www.restored" << false;
-    QTest::newRow("five characters") << "host_user_www.token.abcde" << false;
-    QTest::newRow("not letters") << "host_user_www.ab-c_d" << false;
+    QTest::newRow("five characters") << "host_user_www.token saving.abcde" << false;
+    QTest::newRow("not letters") << "host_user_www saving.ab-c_d" << false;
+    QTest::newRow("another record's temporary") << "host_user saving.abcdef" << false;
     QTest::newRow("another record") << "host_user_www2.abcdef" << false;
-    QTest::newRow("another record's temporary") << "host_user.abcdef" << false;
+    // Records of other targets whose names end as older temporaries did: a site moved from
+    // "www.backup" to "www", its token, a site at "www.token.old123".
+    QTest::newRow("another target's record, a dot and six letters") << "host_user_www.backup" << false;
+    QTest::newRow("another target's token") << "host_user_www.backup.token" << false;
+    QTest::newRow("another target's record, after the token's name") << "host_user_www.token.old123" << false;
 }
 
 void TestTargetRecord::leftoversOfAKilledRun()
@@ -126,6 +133,43 @@ void TestTargetRecord::sizesFromMarkerToMarker()
     QCOMPARE(after.own().sent.values(c), QList<qint64>{7});
     QVERIFY(!after.markerCutShort());
     QCOMPARE(after.own().token, record.own().token);
+}
+
+// Markers begun in runs cut short one after another, and the token a comparison gave up, stay
+// this machine's, read after read, until one is known whole on the target.
+void TestTargetRecord::earlierMarkersStayOwn()
+{
+    const QByteArray key(32, 'k');
+    const PublicationMarker first = markerOf({{QStringLiteral("a.html"), 10}});
+    const PublicationMarker second = markerOf({{QStringLiteral("a.html"), 11}});
+    const PublicationMarker third = markerOf({{QStringLiteral("a.html"), 12}});
+    {
+        TargetRecord record;
+        record.open(recordPath());
+        QVERIFY(record.markerSending(first));
+        QVERIFY(record.markerStored(first.token, key));
+        QVERIFY(record.markerSending(second));
+    }
+    {
+        TargetRecord record;
+        record.open(recordPath());
+        record.compareAnew(QStringLiteral("p1"));
+        QVERIFY(record.markerSending(third));
+    }
+    TargetRecord record;
+    record.open(recordPath());
+    for (const PublicationMarker *marker : {&first, &second, &third})
+        QVERIFY2(record.own().isOwn(marker->token), qPrintable(marker->token));
+    QVERIFY(!record.own().isOwn(PublicationMarker::newToken()));
+    QVERIFY(!record.own().isOwn(QString()));
+    QCOMPARE(sorted(record.own().sent.values(QStringLiteral("a.html"))), (QList<qint64>{10, 11, 12}));
+    // Put in its place, the last one replaced them all.
+    QVERIFY(record.markerStored(third.token, key));
+    TargetRecord stored;
+    stored.open(recordPath());
+    QVERIFY(stored.own().isOwn(third.token));
+    QVERIFY(!stored.own().isOwn(first.token));
+    QVERIFY(!stored.own().isOwn(second.token));
 }
 
 void TestTargetRecord::tokenFileReadByTheMarkersRules_data()

@@ -49,6 +49,11 @@ parser.add_argument("--line-bytes", type=int, default=70000, help="longline: the
 parser.add_argument("--name-bytes", type=int, default=60000, help="longnames: the length of each name")
 parser.add_argument("--listing-bytes", type=int, default=1 << 20, help="longnames: the bytes of the whole listing")
 parser.add_argument("--drip-ms", type=int, default=300, help="drip, endlessreply: the pause between two pieces")
+
+# A server that goes away once it has carried out and answered a command: every connection then
+# closes at once, as one to a server that died would.
+parser.add_argument("--die-after", default="", help="command (DELE...) after whose first answer the server is gone")
+parser.add_argument("--refuse-on", default="", help="command (RMD...) that the server refuses every time, with a 550")
 args = parser.parse_args()
 
 log_file = open(args.log, "a", encoding="utf-8", buffering=1)
@@ -308,6 +313,31 @@ if args.rate:
         write_limit = args.rate
 
     Handler.dtp_handler = SlowDTP
+
+if args.die_after or args.refuse_on:
+    gone = threading.Event()
+    Living = Handler
+
+    class DyingHandler(Living):
+        def pre_process_command(self, line, cmd, arg):
+            if gone.is_set():
+                log("CLOSE")
+                self.close()
+                return
+            if args.refuse_on and cmd == args.refuse_on.upper():
+                log(line)
+                self.respond("550 Refused.")
+                return
+            Living.pre_process_command(self, line, cmd, arg)
+            if args.die_after and cmd == args.die_after.upper():
+                gone.set()
+
+        def on_connect(self):
+            Living.on_connect(self)
+            if gone.is_set():
+                self.close()
+
+    Handler = DyingHandler
 
 authorizer = DummyAuthorizer()
 authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
