@@ -1,10 +1,10 @@
 #include "publishing/VFSLocal.h"
 
-#include "publishing/WaitProcessingEvents.h"
 #include "util/FileSystemUtil.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -219,6 +219,7 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
     if (copySize > kDirectCopyLimit) {
         {
             QMutexLocker locker(&copyLock);
+            copyAborted = false;
             copyFailed = false;
             copyFinished = false;
         }
@@ -226,17 +227,26 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
         copyDestination = destination;
         // One left by a run cut short: the copier writes no file over another.
         QFile::remove(side);
+        // Woken by the copier's finish itself; meanwhile this thread's events, the copier's
+        // progress ticks among them, go on as before.
+        QEventLoop wait;
+        QObject::connect(&copier, &QtFileCopier::done, &wait, &QEventLoop::quit);
         if (copier.copy(localFile, side, QtFileCopier::NeverAsk) < 0) {
             // Refused (an earlier copy still winding down): its finish is not ours to wait for.
             fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
             return false;
         }
-        while (!copyFinished)
-            waitProcessingEvents(copier.progressInterval());
+        // An abort that came before the request was queued found nothing to cancel.
+        if (copyAborted)
+            copier.cancelAll();
+        // Even after an abort the copier's own finish is awaited: until it, the worker may still
+        // write beside the destination, and a file removed now could be written again.
+        if (!copyFinished)
+            wait.exec();
         // The late finish of a canceled copy may report no error: only a file that holds the
         // whole source counts as copied.
         const QFileInfo copied(side);
-        if (copyFailed || !copied.isFile() || copied.size() != copySize) {
+        if (copyAborted || copyFailed || !copied.isFile() || copied.size() != copySize) {
             // The copier tells a refused write, not why: a disk without room for the file is the likely one.
             const qint64 room = freeBytes(QFileInfo(destination).absolutePath());
             QFile::remove(side);
@@ -375,8 +385,7 @@ void VFSLocal::abort()
     aborted = true;
     {
         QMutexLocker locker(&copyLock);
-        copyFailed = true;
-        copyFinished = true;
+        copyAborted = true;
     }
     copier.cancelAll();
 }
@@ -388,10 +397,7 @@ void VFSLocal::internal_dataTransferProgress(int, qint64 progress)
 
 void VFSLocal::internal_done(bool error)
 {
-    // Once abort has marked the copy failed, a late finish of the canceled copy changes nothing.
     QMutexLocker locker(&copyLock);
-    if (copyFinished)
-        return;
     copyFailed = error;
     copyFinished = true;
 }
