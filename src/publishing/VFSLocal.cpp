@@ -2,6 +2,7 @@
 
 #include "util/FileSystemUtil.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -227,10 +228,6 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
         copyDestination = destination;
         // One left by a run cut short: the copier writes no file over another.
         QFile::remove(side);
-        // Woken by the copier's finish itself; meanwhile this thread's events, the copier's
-        // progress ticks among them, go on as before.
-        QEventLoop wait;
-        QObject::connect(&copier, &QtFileCopier::done, &wait, &QEventLoop::quit);
         if (copier.copy(localFile, side, QtFileCopier::NeverAsk) < 0) {
             // Refused (an earlier copy still winding down): its finish is not ours to wait for.
             fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
@@ -239,10 +236,11 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
         // An abort that came before the request was queued found nothing to cancel.
         if (copyAborted)
             copier.cancelAll();
-        // Even after an abort the copier's own finish is awaited: until it, the worker may still
-        // write beside the destination, and a file removed now could be written again.
-        if (!copyFinished)
-            wait.exec();
+        // Woken by the copier's finish, which comes as an event of this thread; meanwhile its
+        // other events, the copier's progress ticks among them, go on. Even after an abort that
+        // finish is awaited: until it, the worker may still write beside the destination.
+        while (!copyFinished)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The late finish of a canceled copy may report no error: only a file that holds the
         // whole source counts as copied.
         const QFileInfo copied(side);
