@@ -1,10 +1,11 @@
 #include "publishing/VFSLocal.h"
 
-#include "publishing/WaitProcessingEvents.h"
 #include "util/FileSystemUtil.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -219,6 +220,7 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
     if (copySize > kDirectCopyLimit) {
         {
             QMutexLocker locker(&copyLock);
+            copyAborted = false;
             copyFailed = false;
             copyFinished = false;
         }
@@ -231,12 +233,18 @@ bool VFSLocal::putFile(const QString &localFile, const QString &destination, boo
             fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
             return false;
         }
+        // An abort that came before the request was queued found nothing to cancel.
+        if (copyAborted)
+            copier.cancelAll();
+        // Woken by the copier's finish, which comes as an event of this thread; meanwhile its
+        // other events, the copier's progress ticks among them, go on. Even after an abort that
+        // finish is awaited: until it, the worker may still write beside the destination.
         while (!copyFinished)
-            waitProcessingEvents(copier.progressInterval());
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         // The late finish of a canceled copy may report no error: only a file that holds the
         // whole source counts as copied.
         const QFileInfo copied(side);
-        if (copyFailed || !copied.isFile() || copied.size() != copySize) {
+        if (copyAborted || copyFailed || !copied.isFile() || copied.size() != copySize) {
             // The copier tells a refused write, not why: a disk without room for the file is the likely one.
             const qint64 room = freeBytes(QFileInfo(destination).absolutePath());
             QFile::remove(side);
@@ -375,8 +383,7 @@ void VFSLocal::abort()
     aborted = true;
     {
         QMutexLocker locker(&copyLock);
-        copyFailed = true;
-        copyFinished = true;
+        copyAborted = true;
     }
     copier.cancelAll();
 }
@@ -388,10 +395,7 @@ void VFSLocal::internal_dataTransferProgress(int, qint64 progress)
 
 void VFSLocal::internal_done(bool error)
 {
-    // Once abort has marked the copy failed, a late finish of the canceled copy changes nothing.
     QMutexLocker locker(&copyLock);
-    if (copyFinished)
-        return;
     copyFailed = error;
     copyFinished = true;
 }

@@ -56,8 +56,10 @@ private:
     std::atomic<int> copyError{0};
     std::function<void(const QString &)> removalHook;
     std::atomic<qint64> copySize{0};
+    // Set by the copier's finish only, in this object's thread.
     std::atomic<bool> copyFinished{false};
     std::atomic<bool> copyFailed{false};
-    // Makes abort and the copier's finish exclusive, so that a finish never clears abort's failure.
+    // Set by an abort, from any thread, while the current large copy is under way.
+    std::atomic<bool> copyAborted{false};
     QMutex copyLock;
 };

@@ -1,9 +1,12 @@
 #include "PublisherFixture.h"
 
+#include "backup/QtFileCopier.h"
 #include "publishing/PublisherThread.h"
 #include "publishing/VirtualFileSystem.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <atomic>
@@ -113,6 +116,76 @@ private:
     QString point;
 };
 
+// A local run that stops at one point of its first large file's copy until the test lets it go:
+// the copier's worker in the middle of the copy or past its last cancel check, or the run's
+// thread as the file is about to be sent; or that only tells when its first large file is sent,
+// and goes on.
+class HeldCopyThread : public PublisherThread
+{
+public:
+    enum Point { MidCopy, PastLastCheck, BeforeCopy, AfterFirst };
+
+    HeldCopyThread(PublicationRequest *request, const SiteFiles &siteFiles, Point where)
+        : PublisherThread(nullptr, request)
+        , site(siteFiles)
+        , point(where)
+    {
+    }
+    ~HeldCopyThread() override
+    {
+        letGo();
+        if (isRunning())
+            abort();
+        wait();
+    }
+
+    bool waitUntilHeld() { return gate->reached.tryAcquire(1, QvTest::stateWait(120000)); }
+    void letGo() { gate->proceed.release(); }
+
+protected:
+    Publisher *createPublisher() override
+    {
+        auto *publisher = new ScriptedPublisher(request, site);
+        // Shared with the worker, which may outlive this object.
+        const auto hold = [g = gate] {
+            if (g->used.exchange(true))
+                return;
+            g->reached.release();
+            g->proceed.tryAcquire(1, QvTest::stateWait(120000));
+        };
+        if (point == AfterFirst) {
+            connect(publisher, &Publisher::transfertFinished, publisher, [g = gate](const PublishedElementInfo &element) {
+                if (element.elementId.startsWith(QLatin1String("media/")) && !g->used.exchange(true))
+                    g->reached.release();
+            }, Qt::DirectConnection);
+        } else if (point == BeforeCopy) {
+            connect(publisher, &Publisher::transfertStarted, publisher, [hold](const PublishedElementInfo &element) {
+                if (element.elementId.startsWith(QLatin1String("media/")))
+                    hold();
+            }, Qt::DirectConnection);
+        } else if (auto *copier = publisher->getVfs()->findChild<QtFileCopier *>()) {
+            const bool mid = point == MidCopy;
+            copier->setCopyHook([hold, mid](int, qint64 copied, QtFileCopier::HookPoint at) {
+                if (mid ? at == QtFileCopier::HookPoint::AfterChunk && copied == 8192
+                        : at == QtFileCopier::HookPoint::PastEnd)
+                    hold();
+            });
+        }
+        return publisher;
+    }
+
+private:
+    struct Gate
+    {
+        QSemaphore reached;
+        QSemaphore proceed;
+        std::atomic<bool> used{false};
+    };
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+    SiteFiles site;
+    Point point;
+};
+
 SiteFiles smallSite()
 {
     SiteFiles site;
@@ -132,6 +205,7 @@ private slots:
     void runAcrossThreads();
     void destroyedMidRun();
     void localPublicationsEnd();
+    void cancelDuringLargeCopy();
     void publishesAgainAfterAborts_data();
     void publishesAgainAfterAborts();
 };
@@ -243,6 +317,57 @@ void TestPublisherThread::localPublicationsEnd()
         }
         // What the runs left queued for this thread, the copiers' workers among it, goes now.
         QCoreApplication::processEvents();
+    }
+}
+
+// A Cancel while a large file is copied into a local folder ends the run at once as cancelled:
+// every file at a site name is whole, and nothing written beside one stays, neither when the run
+// has ended nor once the copiers' workers are gone. Many times over, the Cancel landing in the
+// middle of a copy, after its last check, just before it, and wherever it comes as the files go.
+void TestPublisherThread::cancelDuringLargeCopy()
+{
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("1")});
+    for (int i = 0; i < 6; ++i)
+        site.insert(QStringLiteral("media/f%1.bin").arg(i), {QByteArray(150 * 1024, char('k' + i)), QStringLiteral("1")});
+    const int rounds = 400;
+    for (int round = 0; round < rounds; ++round) {
+        const auto point = HeldCopyThread::Point(round % 4);
+        const QByteArray where = QByteArray::number(round) + " at " + QByteArray::number(int(point));
+        PublisherFixture fixture;
+        QVERIFY(fixture.configure());
+        HeldCopyThread thread(&fixture.request, site, point);
+        bool finished = false;
+        connect(&thread, &PublisherThread::publisherFinished, this, [&finished] { finished = true; });
+        QVERIFY(thread.startPublisher());
+        QVERIFY2(thread.waitUntilHeld(), where.constData());
+        thread.abort();
+        QElapsedTimer clock;
+        clock.start();
+        thread.letGo();
+        QTRY_VERIFY2(finished && thread.isFinished(), where.constData());
+        QVERIFY2(clock.elapsed() < 2000 * QvTest::timeCost,
+                 QByteArray(where + " took " + QByteArray::number(clock.elapsed())).constData());
+        const QMap<QString, QByteArray> expected = fixture.expectedTarget(site);
+        // A Cancel that lands as the files go may come once the last one is sent.
+        if (point == HeldCopyThread::AfterFirst && thread.getStatus() == int(Publisher::Success))
+            QCOMPARE(published(fixture), expected);
+        else
+            QCOMPARE(thread.getStatus(), int(Publisher::AbortByUser));
+
+        const auto check = [&] {
+            const QMap<QString, QByteArray> target = published(fixture);
+            for (auto it = target.cbegin(); it != target.cend(); ++it) {
+                QVERIFY2(!it.key().endsWith(QLatin1String(".dalvorinthe_part")), qPrintable(where + ' ' + it.key()));
+                QVERIFY2(expected.value(it.key()) == it.value(), qPrintable(where + ' ' + it.key()));
+            }
+        };
+        check();
+        // The copier's worker let go is deleted by this thread: nothing is written after it either.
+        QCoreApplication::processEvents();
+        check();
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 

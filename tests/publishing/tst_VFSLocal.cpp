@@ -2,6 +2,8 @@
 #include "support/FileBytes.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -45,6 +47,49 @@ private:
     void (*previousHandler)(int) = nullptr;
 };
 
+// Holds the copier's worker at one point of its first copy that gets there, until let go.
+class WorkerGate
+{
+public:
+    using Point = QtFileCopier::HookPoint;
+    WorkerGate(Point point, qint64 copied) : state(std::make_shared<State>()), point(point), copied(copied) {}
+    ~WorkerGate() { open(); }
+
+    QtFileCopier::CopyHook hook() const
+    {
+        return [s = state, point = point, copied = copied](int, qint64 atCopied, Point at) {
+            if (at != point || (point == Point::AfterChunk && atCopied != copied) || s->used.exchange(true))
+                return;
+            s->reached.release();
+            // Bounded, so that a test that never lets go fails rather than hangs.
+            s->proceed.tryAcquire(1, QvTest::stateWait(120000));
+        };
+    }
+    bool waitUntilHeld() { return state->reached.tryAcquire(1, QvTest::stateWait(120000)); }
+    void open()
+    {
+        if (!state->opened.exchange(true))
+            state->proceed.release();
+    }
+
+private:
+    struct State
+    {
+        QSemaphore reached;
+        QSemaphore proceed;
+        std::atomic<bool> used{false};
+        std::atomic<bool> opened{false};
+    };
+    std::shared_ptr<State> state;
+    Point point;
+    qint64 copied;
+};
+
+QtFileCopier *copierOf(VFSLocal &vfs)
+{
+    return vfs.findChild<QtFileCopier *>();
+}
+
 } // namespace
 
 class TestVFSLocal : public QObject
@@ -61,7 +106,9 @@ private slots:
     void listing();
     void removeCreateAndRead();
     void removeEmptyFolderOnly();
+    void largeCopyEndsWithTheCopy();
     void abortDuringLargeCopy();
+    void abortAtEveryMomentOfLargeCopy();
     void largeCopyAfterIdleAbort();
     void writeCutShort_data();
     void writeCutShort();
@@ -315,14 +362,100 @@ void TestVFSLocal::abortDuringLargeCopy()
     QVERIFY(!QFileInfo::exists(target));
     QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(target)));
 
-    // The copier may still be winding down: the next large copy either fails at once or is complete.
+    // The aborted copy has wound down before the call returned: the next one is carried out.
     QVERIFY(writeFileBytes(path(QStringLiteral("second.bin")), pattern(150000)));
     const QString second = path(QStringLiteral("second-out.bin"));
-    if (vfs.putFile(path(QStringLiteral("second.bin")), second, false)) {
-        QCOMPARE(fileBytes(second), pattern(150000));
-    } else {
-        QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occurred while copying file: second-out.bin"));
+    QVERIFY(vfs.putFile(path(QStringLiteral("second.bin")), second, false));
+    QCOMPARE(fileBytes(second), pattern(150000));
+}
+
+// The call ends with the copy, not at a tick of the copier's progress timer: with ticks far
+// apart, every copy still ends at once, each with its last progress report.
+void TestVFSLocal::largeCopyEndsWithTheCopy()
+{
+    VFSLocal vfs;
+    QtFileCopier *copier = copierOf(vfs);
+    QVERIFY(copier);
+    QCOMPARE(copier->progressInterval(), 125);
+    const int interval = QvTest::stateWait(120000);
+    copier->setProgressInterval(interval);
+    const QByteArray bytes = pattern(150000);
+    QVERIFY(writeFileBytes(path(QStringLiteral("source.bin")), bytes));
+    QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 3; ++i) {
+        const QString target = path(QStringLiteral("out/%1.bin").arg(i));
+        QVERIFY(vfs.putFile(path(QStringLiteral("source.bin")), target, false));
+        QCOMPARE(fileBytes(target), bytes);
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toString(), target);
+        QCOMPARE(progress.last().at(1).toLongLong(), qint64(bytes.size()));
     }
+    QVERIFY(clock.elapsed() < interval);
+}
+
+// An abort from another thread at any moment of a large copy: the call ends, with the whole file
+// at the target's name or nothing there, and never leaves what it wrote beside it, not even
+// once the copier's worker is gone. The worker is held where a cancel still stops the copy and
+// past its last check, and the abort otherwise lands wherever it may; many times over.
+void TestVFSLocal::abortAtEveryMomentOfLargeCopy()
+{
+    const QByteArray bytes = pattern(150000);
+    const QString source = path(QStringLiteral("source.bin"));
+    QVERIFY(writeFileBytes(source, bytes));
+    auto vfs = std::make_unique<VFSLocal>();
+    const int rounds = 300;
+    int aborted = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // A fresh back-end now and then: its copier's worker goes with it.
+        if (round % 50 == 0)
+            vfs = std::make_unique<VFSLocal>();
+        const QString target = path(QStringLiteral("out/%1.bin").arg(round));
+        const int mode = round % 3;
+        std::unique_ptr<WorkerGate> gate;
+        if (mode == 0)
+            gate = std::make_unique<WorkerGate>(WorkerGate::Point::AfterChunk, 8192);
+        else if (mode == 1)
+            gate = std::make_unique<WorkerGate>(WorkerGate::Point::PastEnd, 0);
+        copierOf(*vfs)->setCopyHook(gate ? gate->hook() : QtFileCopier::CopyHook());
+        std::atomic<bool> started{false};
+        std::thread aborter([&, spins = round * 37 % 2000]() {
+            if (gate) {
+                if (gate->waitUntilHeld())
+                    vfs->abort();
+                gate->open();
+                return;
+            }
+            while (!started)
+                std::this_thread::yield();
+            for (int i = 0; i < spins; ++i)
+                std::this_thread::yield();
+            vfs->abort();
+        });
+        started = true;
+        const bool ok = vfs->putFile(source, target, false);
+        aborter.join();
+        // The call returns once the copier has let go of the file, ready for the next one.
+        QCOMPARE(copierOf(*vfs)->state(), QtFileCopier::Idle);
+        QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(target)));
+        if (ok) {
+            QVERIFY2(!gate, qPrintable(QString::number(round)));
+            QCOMPARE(fileBytes(target), bytes);
+        } else {
+            ++aborted;
+            QVERIFY(!QFileInfo::exists(target));
+            QCOMPARE(vfs->getLastErrorText(), QStringLiteral("An error occurred while copying file: %1.bin").arg(round));
+        }
+    }
+    QVERIFY(aborted >= rounds * 2 / 3);
+    // The workers let go are deleted by this thread's loop; none writes anything after that.
+    vfs.reset();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QStringList left = QDir(path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : left)
+        QVERIFY2(!name.endsWith(QLatin1String(".dalvorinthe_part")), qPrintable(name));
 }
 
 void TestVFSLocal::largeCopyAfterIdleAbort()
