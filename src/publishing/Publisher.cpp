@@ -671,6 +671,9 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     // resends, or removes when the site no longer has the file.
     if (!recordSent(element.elementId, QString()))
         return false;
+    // A Cancel that came since the last file starts no copy, however large the next one is.
+    if (aborted)
+        return false;
     // Over a file the target holds, the new bytes take its place only once they are whole there.
     const bool replacing =
         lastPublishedStatus.elements().contains(element.elementId) || record.isOnTarget(element.elementId);
