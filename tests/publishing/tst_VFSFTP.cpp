@@ -123,6 +123,7 @@ private slots:
     void preliminaryReplyIsAFailure();
     void silentServerIsAskedOnceMore_data();
     void silentServerIsAskedOnceMore();
+    void serverGoneWithItsPortHeld();
     void listsDotFiles_data();
     void listsDotFiles();
 };
@@ -1078,6 +1079,34 @@ void tst_VFSFTP::silentServerIsAskedOnceMore()
     connectTo(vfs, server);
     QVERIFY2(vfs.removeResource(QStringLiteral("/www/page.html")), qPrintable(vfs.getLastErrorText()));
     QVERIFY(!QFileInfo::exists(server.rootPath() + QStringLiteral("/www/page.html")));
+}
+
+// A server whose process died while its port stays held takes connections and never greets
+// them: that is a silence, told as one, and not asked for again and again as a closed connection.
+void tst_VFSFTP::serverGoneWithItsPortHeld()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("www/page.html"), "old"));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    auto *commander = vfs.findChild<FtpCommander *>();
+    QVERIFY(commander);
+    commander->setTimeoutInterval(400);
+    QVERIFY(vfs.resourceExists(QStringLiteral("/www/page.html")));
+    const int connections = commander->connectionCount();
+    server.stop();
+    QVERIFY(!vfs.removeResource(QStringLiteral("/www/page.html")));
+    QCOMPARE(vfs.getLastErrorText(),
+             QStringLiteral("An error occurred while removing resource /www/page.html.\nOperation timeout"));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    QVERIFY(!vfs.putData("new", QStringLiteral("/www/page.html"), true));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    QVERIFY(!vfs.resourceExists(QStringLiteral("/www/page.html")));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    // One connection for the removal, one more for the next question, then none.
+    QCOMPARE(commander->connectionCount(), connections + 2);
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/page.html")), QByteArray("old"));
 }
 
 void tst_VFSFTP::listsDotFiles_data()
