@@ -1005,6 +1005,18 @@ void tst_VFSFTP::preliminaryReplyIsAFailure()
     // The next operation connects again and is answered.
     QVERIFY(vfs.resourceExists(QStringLiteral("/www/page.html")));
     QCOMPARE(vfs.getLastErrorText(), QString());
+
+    // In the other shipped catalogue too.
+    const ShippedCatalogue french(QStringLiteral("fr"));
+    QVERIFY(french.isLoaded());
+    VFSFTP again;
+    connectTo(again, server);
+    QVERIFY(operation == QLatin1String("removeResource")      ? !again.removeResource(path)
+            : operation == QLatin1String("removeEmptyFolder") ? !again.removeEmptyFolder(path)
+                                                              : !again.replaceData("new", path));
+    QVERIFY2(again.getLastErrorText().endsWith(
+                 QStringLiteral("le serveur a répondu « 150 File status okay. » sans jamais dire que c'était fait.")),
+             qPrintable(again.getLastErrorText()));
 }
 
 void tst_VFSFTP::silentServerIsAskedOnceMore_data()
