@@ -2060,6 +2060,10 @@
         <translation>Renaming file failed:
 %1</translation>
     </message>
+    <message>
+        <source>the server answered &quot;%1&quot; and never said it was done.</source>
+        <translation>the server answered &quot;%1&quot; and never said it was done.</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>

@@ -2169,6 +2169,10 @@
         <translation>Le renommage du fichier a échoué :
 %1</translation>
     </message>
+    <message>
+        <source>the server answered &quot;%1&quot; and never said it was done.</source>
+        <translation>le serveur a répondu « %1 » sans jamais dire que c&apos;était fait.</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>

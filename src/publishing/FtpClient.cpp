@@ -610,6 +610,9 @@ void FtpClient::startNextCommand()
             teardown();
             setState(Unconnected);
         }
+        // What one server refused says nothing of another.
+        if (c.arg != m_host || c.port != m_port)
+            m_plainList = false;
         m_host = c.arg;
         m_port = c.port;
         setState(HostLookup);
@@ -779,9 +782,13 @@ bool FtpClient::startTransfer(const PendingCommand &c)
             m_quote = curl_slist_append(m_quote, (QStringLiteral("*RNTO ") + c.arg2).toUtf8().constData());
         curl_easy_setopt(easy, CURLOPT_QUOTE, m_quote);
     }
-    // LIST leaves out what the server hides (dot files among them); MLSD names every entry.
+    // A plain LIST leaves out what the server hides, dot files among them: MLSD names every
+    // entry, and LIST -a asks for them where MLSD is not offered.
     if (c.command == List && m_mlsd)
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "MLSD");
+    else if (c.command == List && !m_plainList)
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "LIST -a");
+    m_listAll = c.command == List && !m_mlsd && !m_plainList;
     if (c.command != List && c.command != Get && c.command != Put)
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     if (c.type == Ascii)
@@ -1102,6 +1109,22 @@ void FtpClient::handleTransferResult(int code)
     if (m_controlClosed && m_state == LoggedIn)
         m_dropAfterFinish = true;
 
+    // A server that knows no options of LIST refuses the one asked: it is asked plainly from now on.
+    if (command == List && m_listAll && m_replyCode >= 500 && m_replyCode < 600 && !m_controlClosed
+        && !m_listTooLong && code != CURLE_FTP_WEIRD_PASV_REPLY) {
+        m_plainList = true;
+        PendingCommand c;
+        {
+            QMutexLocker lock(&m_queueMutex);
+            if (m_pending.isEmpty())
+                return;
+            c = m_pending.first();
+        }
+        if (!startTransfer(c))
+            failCurrent(UnknownError, m_errorString);
+        return;
+    }
+
     if (code == CURLE_OK) {
         if (command == RawCommand) {
             emit rawCommandReply(m_replyCode, m_replyText);
@@ -1112,6 +1135,15 @@ void FtpClient::handleTransferResult(int code)
         }
         if (m_replyCode >= 400) {
             failCurrent(UnknownError, failureText(code));
+            return;
+        }
+        if (confirmedOnly(command) && (m_replyCode < 200 || m_replyCode >= 300)) {
+            // Done only once the server says so. A preliminary reply may yet be followed by the
+            // real one, which would then seem to answer the next command: the connection goes.
+            teardown();
+            m_dropAfterFinish = true;
+            failCurrent(UnknownError, tr("the server answered \"%1\" and never said it was done.")
+                                          .arg(withoutPassword(QString::number(m_replyCode) + QLatin1Char(' ') + m_replyText)));
             return;
         }
         if (m_binaryGet && m_announcedSize >= 0 && m_received != m_announcedSize) {
@@ -1153,6 +1185,11 @@ void FtpClient::handleTransferResult(int code)
     m_closedByServer = m_replyCode < 400
                        && (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING);
     failCurrent(UnknownError, failureText(code));
+}
+
+bool FtpClient::confirmedOnly(Command command)
+{
+    return command == Cd || command == Remove || command == Mkdir || command == Rmdir || command == Rename;
 }
 
 void FtpClient::failCurrent(Error error, const QString &text)
@@ -1326,8 +1363,10 @@ bool FtpClient::parseListLine(const QString &line, UrlInfo *info, const QString 
         return false;
     }
     // A name with a "/" would reach outside the folder that was listed; one with a NUL would be
-    // cut short, and name another file, where it is passed on.
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+    // cut short, and name another file, where it is passed on. LIST -a names the folder itself
+    // and its parent too.
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QChar(0)))
         return false;
     *info = entry;
     return true;

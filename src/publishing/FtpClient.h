@@ -21,7 +21,8 @@ struct curl_slist;
 
 // FTP client over libcurl: commands are queued with ids and run one at a time on one kept
 // control connection, in binary and passive mode, with UTF-8 names and TLS whenever the
-// server offers it; folders are listed with MLSD where the server offers it, LIST otherwise.
+// server offers it; folders are listed with MLSD where the server offers it, LIST -a otherwise
+// (plain LIST where that is refused).
 // Driven by the event loop of the thread it belongs to.
 class FtpClient : public QObject
 {
@@ -98,7 +99,8 @@ public:
     // side; one the server never took into use ends at once.
     static int dataConnectionWaits();
 
-    // One line of a LIST reply, Unix or DOS form; false for lines that describe no usable entry.
+    // One line of a LIST reply, Unix or DOS form; false for the listed folder itself, its parent
+    // and lines that describe no usable entry.
     static bool parseListLine(const QString &line, UrlInfo *info, const QString &userName = QString(),
                               const QDate &today = QDate());
     // One line of an MLSD reply; false for the listed folder itself, its parent and lines
@@ -135,6 +137,8 @@ private:
     void scheduleFinish(bool error);
     void finishCurrent(bool error);
     void failCurrent(Error error, const QString &text);
+    // Commands whose effect callers rely on: done only on the server's completion reply.
+    static bool confirmedOnly(Command command);
     void setState(State state);
     bool startTransfer(const PendingCommand &command);
     void prepareEasy();
@@ -192,6 +196,8 @@ private:
     QString m_password;
     long m_useSsl = 0;
     bool m_mlsd = false;          // the server named MLST among its features at login
+    bool m_plainList = false;     // the server refused LIST -a
+    bool m_listAll = false;       // the current listing asks for LIST -a
     bool m_inFeatures = false;
 
     // per transfer

@@ -57,6 +57,7 @@ FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
     newName = other.newName;
     connectionGivenUp = other.connectionGivenUp;
     connectionClosed = other.connectionClosed;
+    timedOut = other.timedOut;
     return *this;
 }
 
@@ -260,6 +261,7 @@ bool FtpCommander::start()
     if (running)
         return false;
     reset();
+    ++runNumber;
     if (items.isEmpty()) {
         success = false;
         endRun();
@@ -487,6 +489,7 @@ void FtpCommander::commandFinished(int id, bool error)
         timer.start();
     if (abortRequested && currentItem) {
         // A run ended by the time-out keeps saying so.
+        currentItem->timedOut = timedOut;
         completeWithError(timedOut ? tr("Operation timeout") : tr("Operation aborted by user"));
         return;
     }
@@ -635,12 +638,36 @@ void FtpCommander::done(bool)
 
 void FtpCommander::onTimeout()
 {
-    abort();
     setLastErrorText(tr("Operation timeout"));
     success = false;
     timedOut = true;
-    if (running)
-        endRun();
+    // The client reports its aborted command at once; the run ends with it, so that the next
+    // run never takes that report for one of its own.
+    const bool clientBusy = ftp && ftp->currentId() != 0;
+    abort();
+    if (!running)
+        return;
+    if (!clientBusy || !currentItem) {
+        if (currentItem) {
+            currentItem->timedOut = true;
+            completeWithError(tr("Operation timeout"));
+        } else {
+            endRun();
+        }
+        return;
+    }
+    // Should the report never come, the run ends all the same.
+    const int run = runNumber;
+    QTimer::singleShot(5000, this, [this, run] {
+        if (!running || runEnded || run != runNumber)
+            return;
+        if (currentItem) {
+            currentItem->timedOut = true;
+            completeWithError(tr("Operation timeout"));
+        } else {
+            endRun();
+        }
+    });
 }
 
 void FtpCommander::commandStarted(int)

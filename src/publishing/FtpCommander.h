@@ -69,6 +69,8 @@ public:
     // The item failed because the server closed the connection after it had answered in the
     // item's command; not asked again, since the server may have carried it out.
     bool connectionClosed = false;
+    // The item failed because the server said nothing for the whole inactivity interval.
+    bool timedOut = false;
 };
 
 // Runs queued FTP operations one after the other: walks and creates the server's folders,
@@ -105,6 +107,8 @@ public:
     // The inactivity interval is fixed for the program; tests shorten it.
     void setTimeoutInterval(int ms) { timer.setInterval(ms); }
     int timeoutInterval() const { return timer.interval(); }
+    // The last run ended because the server said nothing for the inactivity interval.
+    bool lastRunTimedOut() const { return timedOut.load(); }
 
     // The next change of folder from the current folder towards a target, or empty when there.
     static QString nextFolderStep(const QString &currentDirectory, const QString &target);
@@ -159,7 +163,9 @@ private:
     QPointer<FtpClient> ftp;
     bool connecting = false;
     bool abortRequested = false;
-    bool timedOut = false;
+    std::atomic<bool> timedOut{false};
+    // Counts runs, so that a late guard knows its own.
+    int runNumber = 0;
     QString lastErrorText;
     bool success = true;
     bool runEnded = false;

@@ -262,7 +262,9 @@ bool Publisher::finishRun()
     Status result = leftoversRemoved ? Success : SuccessNothingToUpdate;
     if (hasUpdates) {
         if (!publish()) {
-            if (status == NoStatus)
+            if (!aborted && vfs && vfs->getLastErrorKind() == VirtualFileSystem::TimedOut)
+                status = TimeOut;
+            else if (status == NoStatus)
                 status = Error;
             if (!aborted)
                 tellStaying();
@@ -707,7 +709,8 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     } else if (vfs->getType() != 0 || !QFileInfo(element.remotePath).isDir()) {
         // A folder where the record knows a file is never ours to remove, let alone with its content.
         ok = vfs->removeResource(element.remotePath);
-        if (!ok && vfs->getLastErrorKind() == VirtualFileSystem::ConnectionLost) {
+        const int kind = ok ? int(VirtualFileSystem::NoError) : vfs->getLastErrorKind();
+        if (kind == VirtualFileSystem::ConnectionLost || kind == VirtualFileSystem::TimedOut) {
             // Asking on would only be refused the same way: the run stops, saying what the server did.
             setLastErrorText(vfs->getLastErrorText());
             status = Error;

@@ -56,6 +56,8 @@ VFSFTP::~VFSFTP()
 bool VFSFTP::connect(const CustomConnexionSettings &settings)
 {
     setConnectionSettings(settings);
+    silentRuns = 0;
+    lastRunSilent = false;
     commander->setConnection(settings.host, settings.port, settings.passive, settings.rootPath);
     commander->setLogin(settings.login, settings.password);
     connected = true;
@@ -87,6 +89,7 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item, bool *answered)
 {
     if (answered)
         *answered = false;
+    lastRunSilent = false;
     // After an abort the runner may still be winding down: nothing more goes to the server.
     if (aborted)
         return false;
@@ -102,10 +105,22 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item, bool *answered)
     }
     runSucceeded.store(false);
     runFinished.store(false);
+    // Once asked again after a silence, a server still silent is asked no more: each question
+    // would cost the whole interval.
+    if (silentRuns.load() >= 2) {
+        lastRunSilent = true;
+        return false;
+    }
     commander->addItem(item);
     commander->start();
     waitForRun();
-    const bool done = runFinished.load(std::memory_order_acquire) && runSucceeded.load();
+    const bool ended = runFinished.load(std::memory_order_acquire);
+    lastRunSilent = ended && commander->lastRunTimedOut();
+    if (lastRunSilent)
+        ++silentRuns;
+    else if (ended)
+        silentRuns = 0;
+    const bool done = ended && runSucceeded.load();
     if (answered)
         *answered = done;
     return done && !aborted;
@@ -261,6 +276,8 @@ bool VFSFTP::upload(const QString &localFile, const QByteArray &data, const QStr
 
 int VFSFTP::failureKind(bool upload) const
 {
+    if (lastRunSilent)
+        return TimedOut;
     QMutexLocker lock(&resultLock);
     if (connectionGivenUp)
         return ConnectionLost;
@@ -384,7 +401,7 @@ bool VFSFTP::replace(const QString &localFile, const QByteArray &data, const QSt
         failUpload(text, destination);
         const QString why = getLastErrorText();
         const int kind = getLastErrorKind();
-        if (!aborted && kind != ConnectionLost) {
+        if (!aborted && kind != ConnectionLost && kind != TimedOut) {
             removeFile(side);
             setError(kind, why);
         }
@@ -395,7 +412,16 @@ bool VFSFTP::replace(const QString &localFile, const QByteArray &data, const QSt
     rename.newName = fileNamePart(destination);
     if (runCommand(rename))
         return true;
-    if (aborted || failureKind(false) == ConnectionLost) {
+    int reply = 0;
+    {
+        QMutexLocker lock(&resultLock);
+        reply = failedReplyCode;
+    }
+    // Only a server that refuses renames is written to in place. One that went silent, or
+    // answered only that it would rename, may rename yet: the upload failed, and goes again in
+    // the next run.
+    const int kind = failureKind(false);
+    if (aborted || kind == ConnectionLost || kind == TimedOut || (reply > 0 && reply < 200)) {
         failUpload(text, destination);
         return false;
     }

@@ -87,6 +87,10 @@ private:
     // Of the last item done, when the server closed the connection in its command: its kind and path.
     int closedKind = 0;
     QString closedPath;
+    // Runs in a row the server let time out, and whether the last one did. Past two the server is
+    // taken for silent, and nothing more is asked of it until the next connect.
+    std::atomic<int> silentRuns{0};
+    std::atomic<bool> lastRunSilent{false};
     // The server refused a rename once: replacing files goes in place from then on.
     std::atomic<bool> renameRefused{false};
     // The path an upload under way is sent to, and the one its progress names.

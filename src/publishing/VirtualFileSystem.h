@@ -19,7 +19,8 @@ class VirtualFileSystem : public QObject
 
 public:
     // ConnectionLost: the server closed the connection each time it was asked, and is asked no
-    // more; NoRoom: the target has no room left for the file.
+    // more; NoRoom: the target has no room left for the file; TimedOut: the server stopped
+    // answering, its connection still open.
     enum ErrorKind {
         NoError = -1,
         Aborted = 0,
@@ -27,7 +28,8 @@ public:
         InvalidAccount = 2,
         BadCredentials = 3,
         ConnectionLost = 4,
-        NoRoom = 5
+        NoRoom = 5,
+        TimedOut = 6
     };
     enum FetchResult { Fetched, NotThere, IsFolder, TooLarge, FetchFailed };
 

@@ -54,6 +54,10 @@ private slots:
     void abortFailsCurrentAndDropsPending();
     void refusedTransfersEndAtOnce_data();
     void refusedTransfersEndAtOnce();
+    void preliminaryReplyIsNoCompletion_data();
+    void preliminaryReplyIsNoCompletion();
+    void listingShowsDotFiles_data();
+    void listingShowsDotFiles();
 };
 
 void tst_FtpClient::parseListLine_data()
@@ -76,6 +80,11 @@ void tst_FtpClient::parseListLine_data()
     QTest::newRow("unix folder, year") << "drwxr-xr-x   2 user     group        4096 Jan  1  2019 images" << true
                                        << "images" << true << false << qint64(4096)
                                        << QDateTime(QDate(2019, 1, 1), QTime(0, 0));
+    QTest::newRow("the folder itself, as LIST -a names it")
+        << "drwxr-xr-x   2 user     group        4096 Jan  1  2019 ." << false << QString() << false << false
+        << qint64(0) << QDateTime();
+    QTest::newRow("its parent") << "drwxr-xr-x   9 user     group        4096 Jan  1  2019 .." << false << QString()
+                                << false << false << qint64(0) << QDateTime();
     QTest::newRow("unix link") << "lrwxrwxrwx 1 user group 11 Jun 30 23:59 current -> releases/v2" << true
                                << "current" << false << true << qint64(11)
                                << QDateTime(QDate(2026, 6, 30), QTime(23, 59));
@@ -304,8 +313,9 @@ void tst_FtpClient::uploadsDownloadsAndLists()
     QCOMPARE(log.count(QStringLiteral("CONNECT")), 1);
     QVERIFY(log.contains(QStringLiteral("TYPE I")));
     QVERIFY(log.contains(QStringLiteral("STOR a #1;type=a.bin")));
-    // Listed with MLSD, which names dot files too, where the server offers it: vsftpd does not.
-    QVERIFY(log.contains(server.isVsftpd() ? QStringLiteral("LIST") : QStringLiteral("MLSD")));
+    // Listed with MLSD, which names dot files too, where the server offers it: vsftpd does not,
+    // and is asked for them.
+    QVERIFY(log.contains(server.isVsftpd() ? QStringLiteral("LIST -a") : QStringLiteral("MLSD")));
     if (mode == QLatin1String("plain"))
         return;
     QVERIFY(log.indexOf(QStringLiteral("AUTH TLS")) >= 0);
@@ -455,6 +465,120 @@ void tst_FtpClient::refusedTransfersEndAtOnce()
         QVERIFY(!log.contains(QStringLiteral("SIZE missing.bin")));
         QVERIFY(!log.contains(QStringLiteral("SIZE there.bin")));
     }
+}
+
+void tst_FtpClient::preliminaryReplyIsNoCompletion_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("DELE") << "DELE" << "Removing file failed:\n%1";
+    QTest::newRow("RNTO") << "RNTO" << "Renaming file failed:\n%1";
+    QTest::newRow("RMD") << "RMD" << "Removing directory failed:\n%1";
+    QTest::newRow("MKD") << "MKD" << "Creating directory failed:\n%1";
+}
+
+// A command answered only with a preliminary reply, the connection then closed, failed: the
+// server never said it was done. The connection goes with it; the next one starts afresh.
+void tst_FtpClient::preliminaryReplyIsNoCompletion()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, format);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), {QStringLiteral("--preliminary-on"), verb}));
+    QVERIFY(server.makeFile(QStringLiteral("www/page.html"), "page"));
+    QVERIFY(server.makeDir(QStringLiteral("www/empty")));
+    FtpClient ftp;
+    const Outcome login = runCommands(ftp, [&] {
+        ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        ftp.login(server.user, server.password);
+        ftp.cd(QStringLiteral("www"));
+    });
+    QVERIFY2(login.failedIds.isEmpty(), qPrintable(ftp.errorString()));
+    int id = 0;
+    const Outcome outcome = runCommands(ftp, [&] {
+        if (verb == QLatin1String("DELE"))
+            id = ftp.remove(QStringLiteral("page.html"));
+        else if (verb == QLatin1String("RNTO"))
+            id = ftp.rename(QStringLiteral("page.html"), QStringLiteral("moved.html"));
+        else if (verb == QLatin1String("RMD"))
+            id = ftp.rmdir(QStringLiteral("empty"));
+        else
+            id = ftp.mkdir(QStringLiteral("new"));
+    });
+    QCOMPARE(outcome.failedIds, QList<int>{id});
+    QCOMPARE(ftp.errorString(),
+             format.arg(QStringLiteral("the server answered \"150 File status okay.\" and never said it was done.")));
+    QCOMPARE(ftp.lastReplyCode(), 150);
+    QCOMPARE(ftp.state(), FtpClient::Unconnected);
+    const QString www = server.rootPath() + QStringLiteral("/www/");
+    QVERIFY(QFileInfo::exists(www + QStringLiteral("page.html")));
+    QVERIFY(QFileInfo::exists(www + QStringLiteral("empty")));
+    QVERIFY(!QFileInfo::exists(www + QStringLiteral("moved.html")));
+
+    // Asked again on a new connection, the other commands are answered as before.
+    const Outcome again = runCommands(ftp, [&] {
+        ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        ftp.login(server.user, server.password);
+        ftp.cd(QStringLiteral("www"));
+        if (verb != QLatin1String("DELE"))
+            ftp.remove(QStringLiteral("page.html"));
+    });
+    QVERIFY2(again.failedIds.isEmpty(), qPrintable(ftp.errorString()));
+    QCOMPARE(QFileInfo::exists(www + QStringLiteral("page.html")), verb == QLatin1String("DELE"));
+}
+
+void tst_FtpClient::listingShowsDotFiles_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QStringList>("asked");
+    QTest::newRow("MLSD") << "plain" << QStringList() << QStringList{"MLSD"};
+    QTest::newRow("LIST -a") << "plain" << QStringList{"--no-mlsd"} << QStringList{"LIST -a"};
+    // Refused once, the option is not asked again of that server.
+    QTest::newRow("LIST -a refused") << "plain" << QStringList{"--no-mlsd", "--refuse-list-options"}
+                                     << QStringList{"LIST -a", "LIST", "LIST"};
+    QTest::newRow("vsftpd") << "vsftpd" << QStringList() << QStringList{"LIST -a"};
+}
+
+// Folders are listed in a form that names dot files, where the server knows one: vsftpd hides
+// them from a plain LIST.
+void tst_FtpClient::listingShowsDotFiles()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, extra);
+    QFETCH(QStringList, asked);
+    if (const QString why = FtpTestServer::unavailable(mode); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    FtpTestServer server;
+    QVERIFY(server.start(mode, extra));
+    QVERIFY(server.makeFile(QStringLiteral("www/index.html")));
+    QVERIFY(server.makeFile(QStringLiteral("www/.htaccess")));
+    QVERIFY(server.makeFile(QStringLiteral("www/.index.html.dalvorinthe_part")));
+    FtpClient ftp;
+    QStringList names;
+    connect(&ftp, &FtpClient::listInfo, this, [&](const UrlInfo &info) { names.append(info.name()); });
+    const int logged = server.logSize();
+    const Outcome outcome = runCommands(ftp, [&] {
+        ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+        ftp.login(server.user, server.password);
+        ftp.cd(QStringLiteral("www"));
+        ftp.list();
+    });
+    QVERIFY2(outcome.failedIds.isEmpty(), qPrintable(ftp.errorString()));
+    // A refused option is the one refusal the listing answers for itself.
+    if (asked.size() > 1) {
+        names.clear();
+        QVERIFY(runCommands(ftp, [&] { ftp.list(); }).failedIds.isEmpty());
+    }
+    names.removeAll(QStringLiteral("."));
+    names.removeAll(QStringLiteral(".."));
+    names.sort();
+    const QStringList hidden{".htaccess", ".index.html.dalvorinthe_part"};
+    // Without an option a server that hides dot files hides them.
+    QCOMPARE(names, extra.contains(QStringLiteral("--refuse-list-options")) && mode != QLatin1String("plain")
+                        ? QStringList{"index.html"}
+                        : hidden + QStringList{"index.html"});
+    QCOMPARE(server.log(logged).filter(QRegularExpression(QStringLiteral("^(LIST|MLSD)"))), asked);
 }
 
 QV_TEST_GUILESS_MAIN(tst_FtpClient)

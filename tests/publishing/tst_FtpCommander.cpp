@@ -100,6 +100,9 @@ private slots:
     void tlsServerRefusedInClearLater();
     void passwordNeverShown();
     void callsFromAnotherThread();
+    void preliminaryReplyFailsItem_data();
+    void preliminaryReplyFailsItem();
+    void timedOutCommandStaysInItsRun();
 };
 
 void tst_FtpCommander::folderSteps_data()
@@ -617,6 +620,88 @@ void tst_FtpCommander::callsFromAnotherThread()
     QVERIFY(ended);
     QCOMPARE(finished, QList<bool>{false});
     QCOMPARE(commander.getLastErrorText(), QStringLiteral("Operation aborted by user"));
+}
+
+void tst_FtpCommander::preliminaryReplyFailsItem_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("DELE") << "DELE" << int(FtpCommanderItem::Remove);
+    QTest::newRow("RNTO") << "RNTO" << int(FtpCommanderItem::Rename);
+    QTest::newRow("RMD") << "RMD" << int(FtpCommanderItem::RemoveDirectory);
+}
+
+// An item whose command the server only said it would carry out fails, and is not asked again.
+void tst_FtpCommander::preliminaryReplyFailsItem()
+{
+    QFETCH(QString, verb);
+    QFETCH(int, kind);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), {QStringLiteral("--preliminary-on"), verb}));
+    QVERIFY(server.makeFile(QStringLiteral("www/page.html"), "page"));
+    QVERIFY(server.makeDir(QStringLiteral("www/empty")));
+    FtpCommander commander;
+    connectTo(commander, server);
+    FtpCommanderItem item(kind, kind == FtpCommanderItem::RemoveDirectory ? QStringLiteral("www/empty/")
+                                                                          : QStringLiteral("www/page.html"));
+    item.newName = QStringLiteral("moved.html");
+    const RunResult result = run(commander, {item});
+    QVERIFY(!result.success);
+    QCOMPARE(result.done.size(), 1);
+    QVERIFY2(result.done.first().errorText.endsWith(
+                 QStringLiteral("the server answered \"150 File status okay.\" and never said it was done.")),
+             qPrintable(result.done.first().errorText));
+    QCOMPARE(result.done.first().replyCode, 150);
+    QVERIFY(!result.done.first().connectionClosed);
+    QCOMPARE(server.log().count(QStringLiteral("PRELIMINARY")), 1);
+    QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/www/page.html")));
+    QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/www/empty")));
+}
+
+// A run the server let time out ends with its own item, told as a time-out; the next run,
+// started at once as a waiting caller does, hears nothing of the aborted command and gets its
+// own answers from a server that answers again.
+void tst_FtpCommander::timedOutCommandStaysInItsRun()
+{
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), {QStringLiteral("--silent-at"), QStringLiteral("DELE")}));
+    QVERIFY(server.makeFile(QStringLiteral("www/a.html")));
+    QVERIFY(server.makeFile(QStringLiteral("www/b.html")));
+    FtpCommander commander;
+    commander.setTimeoutInterval(500);
+    connectTo(commander, server);
+    QList<bool> finished;
+    QList<FtpCommanderItem> done;
+    connect(&commander, &FtpCommander::ftp_command_progress, this, [&](const FtpCommanderItem *item) {
+        if (item->getState() == FtpCommanderItem::Done)
+            done.append(*item);
+    });
+    bool timedOut = false;
+    connect(&commander, &FtpCommander::finished, this, [&](bool ok) {
+        finished.append(ok);
+        if (finished.size() > 1)
+            return;
+        timedOut = commander.lastRunTimedOut();
+        // The server answers again, on the same port; the next item goes at once.
+        server.start();
+        commander.addItem(FtpCommanderItem(FtpCommanderItem::Remove, QStringLiteral("www/b.html")));
+        QVERIFY(commander.start());
+    });
+    commander.addItem(FtpCommanderItem(FtpCommanderItem::Remove, QStringLiteral("www/a.html")));
+    QVERIFY(commander.start());
+    QVERIFY(waitUntil([&] { return finished.size() == 2; }, 30000));
+    waitProcessingEventsFor(200);
+    QCOMPARE(finished, QList<bool>({false, true}));
+    QVERIFY(timedOut);
+    QVERIFY(!commander.lastRunTimedOut());
+    QCOMPARE(done.size(), 2);
+    QCOMPARE(done.at(0).remotePath, QStringLiteral("www/a.html"));
+    QCOMPARE(done.at(0).errorText, QStringLiteral("Operation timeout"));
+    QVERIFY(done.at(0).timedOut);
+    QCOMPARE(done.at(1).remotePath, QStringLiteral("www/b.html"));
+    QCOMPARE(done.at(1).errorText, QString());
+    QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/www/a.html")));
+    QVERIFY(!QFileInfo::exists(server.rootPath() + QStringLiteral("/www/b.html")));
 }
 
 QV_TEST_GUILESS_MAIN(tst_FtpCommander)

@@ -119,6 +119,13 @@ private slots:
     void fetchesASmallFileWithOneRetrieval();
     void closedConnectionIsToldInWords_data();
     void closedConnectionIsToldInWords();
+    void preliminaryReplyIsAFailure_data();
+    void preliminaryReplyIsAFailure();
+    void silentServerIsAskedOnceMore_data();
+    void silentServerIsAskedOnceMore();
+    void serverGoneWithItsPortHeld();
+    void listsDotFiles_data();
+    void listsDotFiles();
 };
 
 void tst_VFSFTP::unreachableServerFailsFirstOperation()
@@ -529,7 +536,7 @@ void tst_VFSFTP::waitEndsOnAbortOrTimeout()
         aborter.join();
 
     QVERIFY(!sent);
-    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    QCOMPARE(vfs.getLastErrorKind(), int(abortFromAnotherThread ? VirtualFileSystem::Error : VirtualFileSystem::TimedOut));
     if (abortFromAnotherThread) {
         QVERIFY(abortedAt >= 0);
         QVERIFY2(returnedAt - abortedAt < 1000, qPrintable(QString::number(returnedAt - abortedAt)));
@@ -597,7 +604,7 @@ void tst_VFSFTP::endlessListingIsCut_data()
     QTest::addColumn<QString>("reason");
     const QString tooMany = QStringLiteral("more than 20000 entries or 4 MiB for one folder; the listing was cut.");
     QTest::newRow("MLSD, entries without end") << QStringList() << "MLSD" << tooMany;
-    QTest::newRow("LIST, entries without end") << QStringList{QStringLiteral("--no-mlsd")} << "LIST" << tooMany;
+    QTest::newRow("LIST, entries without end") << QStringList{QStringLiteral("--no-mlsd")} << "LIST -a" << tooMany;
     QTest::newRow("lines that are no entries")
         << QStringList{QStringLiteral("--endless-form"), QStringLiteral("garbage")} << "MLSD" << tooMany;
     QTest::newRow("one line without end") << QStringList{QStringLiteral("--endless-form"), QStringLiteral("line")}
@@ -765,8 +772,6 @@ void tst_VFSFTP::longNamesStayWithinTheMemoryBound()
         QCOMPARE(entries.size(), int(listingBytes / (nameBytes.toInt() + kMlsdLineExtra)) + 1);
 }
 
-QV_TEST_GUILESS_MAIN(tst_VFSFTP)
-#include "tst_VFSFTP.moc"
 
 void tst_VFSFTP::fetchesASmallFileWithOneRetrieval_data()
 {
@@ -864,7 +869,7 @@ void tst_VFSFTP::closedConnectionIsToldInWords_data()
     QTest::newRow("listing, closed at MLSD") << "plain" << closeOn("MLSD") << "list" << "/www/"
                                              << "MLSD" << 1 << error << listing << listage;
     QTest::newRow("listing, closed at LIST") << "plain" << (closeOn("LIST") << QStringLiteral("--no-mlsd")) << "list"
-                                             << "/www/" << "LIST" << 1 << error << listing << listage;
+                                             << "/www/" << "LIST -a" << 1 << error << listing << listage;
     QTest::newRow("listing, dropped mid-transfer") << "dropdownload" << QStringList{"--drop-after", "1024"} << "list"
                                                    << "/www/" << "MLSD" << 1 << error << listing << listage;
     QTest::newRow("existence, closed at MLSD")
@@ -945,3 +950,213 @@ void tst_VFSFTP::closedConnectionIsToldInWords()
         QCOMPARE(server.log(logged).count(asked), times);
     }
 }
+
+void tst_VFSFTP::preliminaryReplyIsAFailure_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    const QString unconfirmed = QStringLiteral("the server answered \"150 File status okay.\" and never said it was done.");
+    QTest::newRow("deletion") << "DELE" << "removeResource" << "/www/page.html"
+                              << "An error occurred while removing resource /www/page.html.\nRemoving file failed:\n"
+                                     + unconfirmed;
+    QTest::newRow("folder removal") << "RMD" << "removeResource" << "/www/empty/"
+                                    << "An error occurred while removing resource /www/empty/.\nRemoving directory "
+                                       "failed:\n" + unconfirmed;
+    QTest::newRow("empty folder removal") << "RMD" << "removeEmptyFolder" << "/www/empty/"
+                                          << "An error occurred while removing resource /www/empty/.\nRemoving "
+                                             "directory failed:\n" + unconfirmed;
+    // Not written in place as to a server that renames nothing: it may rename yet.
+    QTest::newRow("replacement") << "RNTO" << "replaceData" << "/www/page.html"
+                                 << "An error occurred while putting data to page.html.\nRenaming file failed:\n"
+                                        + unconfirmed;
+}
+
+// A server that answers a removal or a rename only with a preliminary reply, then closes the
+// connection, has not carried it out: the operation fails, and the file stays as it was.
+void tst_VFSFTP::preliminaryReplyIsAFailure()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, operation);
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), {QStringLiteral("--preliminary-on"), verb}));
+    QVERIFY(server.makeFile(QStringLiteral("www/page.html"), "old"));
+    QVERIFY(server.makeDir(QStringLiteral("www/empty")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    bool ok = true;
+    if (operation == QLatin1String("removeResource"))
+        ok = vfs.removeResource(path);
+    else if (operation == QLatin1String("removeEmptyFolder"))
+        ok = vfs.removeEmptyFolder(path);
+    else
+        ok = vfs.replaceData("new", path);
+    QVERIFY(!ok);
+    QCOMPARE(vfs.getLastErrorText(), expected);
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/page.html")), QByteArray("old"));
+    QVERIFY(QFileInfo(server.rootPath() + QStringLiteral("/www/empty")).isDir());
+    const QStringList log = server.log();
+    QVERIFY2(log.count(QStringLiteral("PRELIMINARY")) == 1, qPrintable(log.join(QLatin1Char('|'))));
+    QVERIFY2(!log.contains(QStringLiteral("STOR page.html")), qPrintable(log.join(QLatin1Char('|'))));
+    // The next operation connects again and is answered.
+    QVERIFY(vfs.resourceExists(QStringLiteral("/www/page.html")));
+    QCOMPARE(vfs.getLastErrorText(), QString());
+
+    // In the other shipped catalogue too.
+    const ShippedCatalogue french(QStringLiteral("fr"));
+    QVERIFY(french.isLoaded());
+    VFSFTP again;
+    connectTo(again, server);
+    QVERIFY(operation == QLatin1String("removeResource")      ? !again.removeResource(path)
+            : operation == QLatin1String("removeEmptyFolder") ? !again.removeEmptyFolder(path)
+                                                              : !again.replaceData("new", path));
+    QVERIFY2(again.getLastErrorText().endsWith(
+                 QStringLiteral("le serveur a répondu « 150 File status okay. » sans jamais dire que c'était fait.")),
+             qPrintable(again.getLastErrorText()));
+}
+
+void tst_VFSFTP::silentServerIsAskedOnceMore_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("deletion") << "DELE" << "removeResource"
+                              << "An error occurred while removing resource /www/page.html.\nOperation timeout";
+    QTest::newRow("upload") << "STOR" << "putData" << "An error occurred while putting data to page.html.\nOperation timeout";
+    // Silent at the rename, the server may rename yet: nothing is written in place.
+    QTest::newRow("replacement, silent at RNTO")
+        << "RNTO" << "replaceData" << "An error occurred while putting data to page.html.\nOperation timeout";
+}
+
+// A server that stops answering, its connection open, is told as silent: the operation ends
+// with the time-out, once more asked on a new connection, and then asked nothing until the
+// back-end connects again. Never told as a closed connection or a cancel.
+void tst_VFSFTP::silentServerIsAskedOnceMore()
+{
+    QFETCH(QString, verb);
+    QFETCH(QString, operation);
+    QFETCH(QString, expected);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), {QStringLiteral("--silent-at"), verb}));
+    QVERIFY(server.makeFile(QStringLiteral("www/page.html"), "old"));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    auto *commander = vfs.findChild<FtpCommander *>();
+    QVERIFY(commander);
+    commander->setTimeoutInterval(400);
+    const auto runOperation = [&] {
+        if (operation == QLatin1String("removeResource"))
+            return vfs.removeResource(QStringLiteral("/www/page.html"));
+        if (operation == QLatin1String("putData"))
+            return vfs.putData("new", QStringLiteral("/www/page.html"), true);
+        return vfs.replaceData("new", QStringLiteral("/www/page.html"));
+    };
+    QVERIFY(!runOperation());
+    QCOMPARE(vfs.getLastErrorText(), expected);
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    QVERIFY(!vfs.isAborted());
+    QStringList log = server.log();
+    QCOMPARE(log.count(QStringLiteral("SILENT")), 1);
+    // Nothing of the bytes beside the page is removed, nor the page written in place.
+    QVERIFY2(!log.contains(QStringLiteral("STOR page.html")) || verb == QLatin1String("STOR"),
+             qPrintable(log.join(QLatin1Char('|'))));
+    QVERIFY2(log.filter(QStringLiteral("DELE")).size() == (verb == QLatin1String("DELE") ? 1 : 0),
+             qPrintable(log.join(QLatin1Char('|'))));
+
+    // Asked once more on a new connection, which the server does not even greet.
+    QVERIFY(!vfs.resourceExists(QStringLiteral("/www/page.html")));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occurred while checking resource exists: /www/page.html.\n"
+                                                    "Operation timeout"));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    log = server.log();
+    QCOMPARE(log.count(QStringLiteral("CONNECT SILENT")), 1);
+    // Then no more.
+    const int logged = server.logSize();
+    QVERIFY(!vfs.getData(QStringLiteral("/www/page.html")).size());
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    QVERIFY(!vfs.removeResource(QStringLiteral("/www/page.html")));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    QCOMPARE(server.log(logged), QStringList());
+    for (const QString &text : {vfs.getLastErrorText(), commander->getLastErrorText()}) {
+        QVERIFY2(!text.contains(QLatin1String("closed")) && !text.contains(QLatin1String("bort")), qPrintable(text));
+    }
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/page.html")), QByteArray("old"));
+
+    // Connected again, to a server that answers again, it is asked as before.
+    QVERIFY(server.start());
+    connectTo(vfs, server);
+    QVERIFY2(vfs.removeResource(QStringLiteral("/www/page.html")), qPrintable(vfs.getLastErrorText()));
+    QVERIFY(!QFileInfo::exists(server.rootPath() + QStringLiteral("/www/page.html")));
+}
+
+// A server whose process died while its port stays held takes connections and never greets
+// them: that is a silence, told as one, and not asked for again and again as a closed connection.
+void tst_VFSFTP::serverGoneWithItsPortHeld()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("www/page.html"), "old"));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    auto *commander = vfs.findChild<FtpCommander *>();
+    QVERIFY(commander);
+    commander->setTimeoutInterval(400);
+    QVERIFY(vfs.resourceExists(QStringLiteral("/www/page.html")));
+    const int connections = commander->connectionCount();
+    server.stop();
+    QVERIFY(!vfs.removeResource(QStringLiteral("/www/page.html")));
+    QCOMPARE(vfs.getLastErrorText(),
+             QStringLiteral("An error occurred while removing resource /www/page.html.\nOperation timeout"));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    QVERIFY(!vfs.putData("new", QStringLiteral("/www/page.html"), true));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    QVERIFY(!vfs.resourceExists(QStringLiteral("/www/page.html")));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::TimedOut));
+    // One connection for the removal, one more for the next question, then none.
+    QCOMPARE(commander->connectionCount(), connections + 2);
+    QCOMPARE(readFile(server.rootPath() + QStringLiteral("/www/page.html")), QByteArray("old"));
+}
+
+void tst_VFSFTP::listsDotFiles_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("extra");
+    QTest::newRow("pyftpdlib, MLSD") << "plain" << QStringList();
+    QTest::newRow("pyftpdlib, LIST") << "plain" << QStringList{"--no-mlsd"};
+    // vsftpd, as hosts run it, hides them from a plain LIST.
+    QTest::newRow("vsftpd") << "vsftpd" << QStringList();
+    QTest::newRow("pure-ftpd") << "pure-ftpd" << QStringList();
+    QTest::newRow("proftpd") << "proftpd" << QStringList();
+}
+
+// Every server's listing names the dot files of a folder: an access file and the bytes a cut
+// run left beside a page are the program's to know of.
+void tst_VFSFTP::listsDotFiles()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, extra);
+    if (const QString why = FtpTestServer::unavailable(mode); !why.isEmpty())
+        QSKIP(qPrintable(why));
+    FtpTestServer server;
+    QVERIFY(server.start(mode, extra));
+    QVERIFY(server.makeFile(QStringLiteral("www/index.html")));
+    QVERIFY(server.makeFile(QStringLiteral("www/.index.html.dalvorinthe_part")));
+    QVERIFY(server.makeFile(QStringLiteral("www/blog/.htaccess")));
+    VFSFTP vfs;
+    connectTo(vfs, server);
+    QStringList top = names(vfs.list(QStringLiteral("/www/")));
+    top.sort();
+    QCOMPARE(top, QStringList({"/www/.index.html.dalvorinthe_part", "/www/blog/", "/www/index.html"}));
+    QCOMPARE(names(vfs.list(QStringLiteral("/www/blog/"))), QStringList{"/www/blog/.htaccess"});
+    QCOMPARE(vfs.getLastErrorText(), QString());
+    // The folder removal sees them too.
+    QVERIFY2(vfs.removeResource(QStringLiteral("/www/blog/")), qPrintable(vfs.getLastErrorText()));
+    QVERIFY(!QFileInfo::exists(server.rootPath() + QStringLiteral("/www/blog")));
+}
+
+QV_TEST_GUILESS_MAIN(tst_VFSFTP)
+#include "tst_VFSFTP.moc"

@@ -25,7 +25,10 @@
 // as a broken or hostile server would (see the options in ftp_server.py); "deletehold" deletes a
 // file on DELE and never answers, "dropdele" closes the connection on DELE; "dropupload" and
 // "dropdownload" close it once --drop-after bytes of an upload, or of a download or listing, have
-// gone; in any mode, --close-on closes it on that command, unanswered. A small file system
+// gone; in any mode, --close-on closes it on that command, unanswered, --preliminary-on answers
+// the commands named with a preliminary 150 and closes it, and --silent-at (a command) or
+// --silent-after (a count of commands) makes the server answer nothing from then on, on any
+// connection, while it keeps its port and connections open. A small file system
 // mounted on rootPath() before the start gives the server a disk that fills up.
 class FtpTestServer
 {

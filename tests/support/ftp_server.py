@@ -38,6 +38,16 @@ parser.add_argument("--hold-rename", default="",
 parser.add_argument("--hold-delete", default="", help="file name whose deletion is carried out, and never answered")
 parser.add_argument("--close-on", default="",
                     help="command (STOR, RNTO, RETR, MLSD...) on which the server closes the connection, unanswered")
+parser.add_argument("--preliminary-on", default="",
+                    help="commands (DELE,RNTO...), each with a file name or not (\"RNTO index.html\"), answered "
+                         "with a preliminary 150 and then the connection closed, the command not carried out")
+parser.add_argument("--silent-at", default="",
+                    help="command (DELE, RNTO, STOR...) from which on the server answers nothing at all, its port "
+                         "and connections still open; the command itself is not carried out")
+parser.add_argument("--silent-after", type=int, default=0,
+                    help="the same, after that many commands of all connections")
+parser.add_argument("--refuse-list-options", action="store_true",
+                    help="refuse a LIST given options (LIST -a), as servers that know none do")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
 parser.add_argument("--endless-form", default="entries", choices=["entries", "line", "garbage"],
                     help="endless mode: what the listing of a folder named 'endless' sends for ever")
@@ -225,16 +235,44 @@ if args.mode == "tls":
     base = TLS_FTPHandler
 
 
+# Once silent, the server stays so for every connection, new ones included.
+silence = {"on": False, "commands": 0}
+
+
 class Handler(base):
+    def handle(self):
+        if silence["on"]:
+            log("CONNECT SILENT")
+            return
+        base.handle(self)
+
     def pre_process_command(self, line, cmd, arg):
         log("PASS ******" if cmd == "PASS" else line)
         if args.mode == "stall":
+            return
+        silence["commands"] += 1
+        if not silence["on"] and ((args.silent_at and cmd == args.silent_at.upper())
+                                  or (args.silent_after and silence["commands"] > args.silent_after)):
+            silence["on"] = True
+            log("SILENT")
+        if silence["on"]:
+            return
+        if args.refuse_list_options and cmd == "LIST" and (arg or "").startswith("-"):
+            self.respond("501 Unknown option.")
+            return
+        if any(verb.upper() == cmd and (not name or name == os.path.basename(arg or ""))
+               for verb, _, name in (c.strip().partition(" ") for c in args.preliminary_on.split(",") if c.strip())):
+            # Told that the command is under way, never that it is done.
+            log("PRELIMINARY")
+            self.push("150 File status okay.\r\n")
+            self.close_when_done()
             return
         if args.refuse_delete and cmd == "DELE" and os.path.basename(arg or "") == args.refuse_delete:
             self.respond("550 Deletion refused.")
             return
         if (args.mode == "hostile" and args.hostile_form in ("drip", "endlessreply") and cmd in ("LIST", "MLSD")
-                and os.path.basename(os.path.normpath(arg or self.fs.cwd)) == "hostile"):
+                and os.path.basename(os.path.normpath(arg if arg and not arg.startswith("-") else self.fs.cwd))
+                == "hostile"):
             # The reply to the listing never ends: a byte at a time, or one more line of a
             # multi-line reply, every few moments.
             piece = (lambda n: "150" if n == 0 else " " if n == 1 else "x") if args.hostile_form == "drip" \

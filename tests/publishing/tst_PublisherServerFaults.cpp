@@ -1,0 +1,174 @@
+#include "PublisherFixture.h"
+
+#include "publishing/PublicationJournal.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+namespace {
+
+// The first site, with the pages a later version of it drops.
+SiteFiles siteWithDroppedPages()
+{
+    SiteFiles site = firstSite();
+    site.insert(QStringLiteral("vrenk_0.html"), {"<html>zero</html>", QStringLiteral("v0")});
+    site.insert(QStringLiteral("vrenk_1.html"), {"<html>one</html>", QStringLiteral("v1")});
+    return site;
+}
+
+// The files the record names, as the next run reads it.
+QStringList onRecord(const PublisherFixture &fixture)
+{
+    WebSiteSynchronizationStatus record;
+    record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
+    return record.elements().keys();
+}
+
+} // namespace
+
+// Publications to servers that answer in ways real ones do: a command told only under way, a
+// server that stops answering.
+class TestPublisherServerFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preliminaryReplyKeepsTheFilePending_data();
+    void preliminaryReplyKeepsTheFilePending();
+    void silentServerEndsTheRunInTime_data();
+    void silentServerEndsTheRunInTime();
+};
+
+void TestPublisherServerFaults::preliminaryReplyKeepsTheFilePending_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("DELE of a dropped page") << "DELE vrenk_0.html";
+    QTest::newRow("RNTO of a page's new bytes") << "RNTO index.html";
+}
+
+// A server that answers a page's removal, or the rename of its new bytes over it, with "150"
+// and then closes the connection has not done it: the page is not told done, the run is no
+// success, and the next run, to a server that answers, does it.
+void TestPublisherServerFaults::preliminaryReplyKeepsTheFilePending()
+{
+    QFETCH(QString, command);
+    const bool removal = command.startsWith(QLatin1String("DELE"));
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site = siteWithDroppedPages();
+    QVERIFY(fixture.run(site).ok);
+    if (removal)
+        site.remove(QStringLiteral("vrenk_0.html"));
+    else
+        site.insert(QStringLiteral("index.html"), {"<html>home, again</html>", QStringLiteral("i2")});
+    const QString page = removal ? QStringLiteral("vrenk_0.html") : QStringLiteral("index.html");
+    const QByteArray before = readFile(fixture.siteRoot() + page);
+
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--preliminary-on"), command}));
+    const RunRecord faulty = fixture.run(site);
+    QCOMPARE(fixture.server.log().count(QStringLiteral("PRELIMINARY")), 1);
+    QVERIFY2(!faulty.removals.contains(page) && !faulty.uploads.contains(page),
+             qPrintable(faulty.removals.join(QLatin1Char(',')) + QLatin1Char('|') + faulty.uploads.join(QLatin1Char(','))));
+    QCOMPARE(readFile(fixture.siteRoot() + page), before);
+    if (removal) {
+        QVERIFY2(faulty.messages.contains(QStringLiteral("Error removing file /www/vrenk_0.html")),
+                 qPrintable(faulty.messages.join(QLatin1Char('|'))));
+        // The run's end status after a failed removal is the publisher's own, to come.
+        QEXPECT_FAIL("DELE of a dropped page", "the end status does not yet count failed removals", Continue);
+    } else {
+        QVERIFY2(faulty.errorText.contains(QLatin1String("index.html"))
+                     && faulty.errorText.contains(QLatin1String("never said it was done")),
+                 qPrintable(faulty.errorText));
+    }
+    QVERIFY2(faulty.status != int(Publisher::Success) && faulty.status != int(Publisher::SuccessNothingToUpdate),
+             qPrintable(QString::number(faulty.status)));
+    QVERIFY(onRecord(fixture).contains(page));
+
+    QVERIFY(fixture.startServer());
+    const int logged = fixture.server.logSize();
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(next.status, int(Publisher::Success));
+    const QStringList log = fixture.server.log(logged);
+    if (removal) {
+        QVERIFY(next.removals.contains(page));
+        QVERIFY2(log.contains(QStringLiteral("DELE vrenk_0.html")), qPrintable(log.join(QLatin1Char('|'))));
+        QVERIFY(!QFileInfo::exists(fixture.siteRoot() + page));
+        QVERIFY(!onRecord(fixture).contains(page));
+    } else {
+        QVERIFY(next.uploads.contains(page));
+        QVERIFY2(log.contains(QStringLiteral("RNTO index.html")), qPrintable(log.join(QLatin1Char('|'))));
+        QCOMPARE(readFile(fixture.siteRoot() + page), QByteArray("<html>home, again</html>"));
+        QVERIFY(!QFileInfo::exists(fixture.siteRoot() + QStringLiteral(".index.html.dalvorinthe_part")));
+    }
+    QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+void TestPublisherServerFaults::silentServerEndsTheRunInTime_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("told");
+    // Whichever page goes first.
+    QTest::newRow("silent at the first removal")
+        << "DELE" << "^An error occurred while removing resource /www/(contact|vrenk_0|vrenk_1)\\.html\\.\nOperation timeout$";
+    QTest::newRow("silent at the rename of the publication record")
+        << "RNTO" << "^Can't send the site's publication record to the server: Operation timeout$";
+}
+
+// A server that stops answering, its port and connection open, ends the run once the runner has
+// heard nothing for its interval, asked at most once more: "Time Out", told in words that say
+// the server went silent at that file, never that it closed the connection or that the user
+// cancelled. What it was to remove stays on record, and a server that answers again gets it.
+void TestPublisherServerFaults::silentServerEndsTheRunInTime()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, told);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site = siteWithDroppedPages();
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(fixture.run(site).ok);
+    // What a whole run costs this machine: the silent run does less besides its waits.
+    const qint64 wholeRun = clock.elapsed();
+    site.remove(QStringLiteral("contact.html"));
+    site.remove(QStringLiteral("vrenk_0.html"));
+    site.remove(QStringLiteral("vrenk_1.html"));
+    site.insert(QStringLiteral("index.html"), {"<html>home, again</html>", QStringLiteral("i2")});
+
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--silent-at"), command}));
+    // The program's own interval, not a test's.
+    fixture.ftpTimeoutMs = FtpCommander().timeoutInterval();
+    QCOMPARE(fixture.ftpTimeoutMs, 25000);
+    clock.restart();
+    const RunRecord silent = fixture.run(site);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(!silent.ok);
+    QCOMPARE(silent.status, int(Publisher::TimeOut));
+    QVERIFY2(QRegularExpression(told).match(silent.errorText).hasMatch(), qPrintable(silent.errorText));
+    for (const QString &line : silent.messages + silent.console + QStringList{silent.errorText}) {
+        QVERIFY2(!line.contains(QLatin1String("closed the connection")) && !line.contains(QLatin1String("bort")),
+                 qPrintable(line));
+    }
+    // One interval, and at most one more for a second question, within a minute of the silence;
+    // a timer may fire a little early.
+    QVERIFY2(elapsed >= 23000 && elapsed < 60000 + wholeRun, qPrintable(QString::number(elapsed)));
+    QVERIFY(silent.removals.isEmpty());
+    QVERIFY(!silent.uploads.contains(QStringLiteral("index.html")));
+    for (const char *page : {"contact.html", "vrenk_0.html", "vrenk_1.html"}) {
+        QVERIFY(QFileInfo::exists(fixture.siteRoot() + QLatin1String(page)));
+        QVERIFY2(onRecord(fixture).contains(QLatin1String(page)), page);
+    }
+
+    QVERIFY(fixture.startServer());
+    fixture.ftpTimeoutMs = 5000;
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(next.status, int(Publisher::Success));
+    for (const char *page : {"contact.html", "vrenk_0.html", "vrenk_1.html"})
+        QVERIFY2(next.removals.contains(QLatin1String(page)), page);
+    QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+QV_TEST_MAIN(TestPublisherServerFaults)
+#include "tst_PublisherServerFaults.moc"
