@@ -73,8 +73,6 @@ void TestPublisherServerFaults::preliminaryReplyKeepsTheFilePending()
     if (removal) {
         QVERIFY2(faulty.messages.contains(QStringLiteral("Error removing file /www/vrenk_0.html")),
                  qPrintable(faulty.messages.join(QLatin1Char('|'))));
-        // The run's end status after a failed removal is the publisher's own, to come.
-        QEXPECT_FAIL("DELE of a dropped page", "the end status does not yet count failed removals", Continue);
     } else {
         QVERIFY2(faulty.errorText.contains(QLatin1String("index.html"))
                      && faulty.errorText.contains(QLatin1String("never said it was done")),
