@@ -3,6 +3,7 @@
 // test does meanwhile lands at a known place of the copy, whatever the machine's speed.
 
 #include "backup/QtFileCopier.h"
+#include "support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,6 +21,10 @@ public:
     static constexpr qint64 kChunk = 4096;
     static constexpr qint64 kFileSize = 3 * kChunk + 100;
 
+    // Any request, or any count of bytes written, where these are given.
+    static constexpr int kAnyRequest = -1;
+    static constexpr qint64 kAnyCount = -1;
+
     // Holds request id at point once copied bytes are written.
     CopyGate(int id, Point point, qint64 copied) : state(std::make_shared<State>()), id(id), point(point), copied(copied)
     {
@@ -31,12 +36,13 @@ public:
     QtFileCopier::CopyHook hook() const
     {
         return [s = state, id = id, point = point, copied = copied](int atId, qint64 atCopied, Point at) {
-            if (atId != id || at != point || atCopied != copied || s->used.exchange(true))
+            if ((id != kAnyRequest && atId != id) || at != point || (copied != kAnyCount && atCopied != copied)
+                || s->used.exchange(true))
                 return;
             s->holding = true;
             s->reached.release();
             // Bounded, so that code which waits for the worker fails rather than hangs.
-            s->proceed.tryAcquire(1, 120000);
+            s->proceed.tryAcquire(1, QvTest::stateWait(120000));
             s->holding = false;
         };
     }
@@ -44,7 +50,7 @@ public:
     // Waits, processing events, until the worker stands at the gate.
     bool waitUntilHeld(int timeoutMs = 60000)
     {
-        QDeadlineTimer deadline(timeoutMs);
+        QDeadlineTimer deadline(QvTest::stateWait(timeoutMs));
         while (!state->reached.tryAcquire()) {
             if (deadline.hasExpired())
                 return false;
@@ -53,6 +59,8 @@ public:
         }
         return true;
     }
+    // Waits without processing events, from a thread that has no loop of its own.
+    bool waitUntilHeldBlocking() { return state->reached.tryAcquire(1, QvTest::stateWait(120000)); }
     bool isHolding() const { return state->holding; }
     void open()
     {

@@ -1,3 +1,4 @@
+#include "backup/CopyGate.h"
 #include "publishing/VFSLocal.h"
 #include "support/FileBytes.h"
 
@@ -45,44 +46,6 @@ public:
 private:
     rlimit saved{};
     void (*previousHandler)(int) = nullptr;
-};
-
-// Holds the copier's worker at one point of its first copy that gets there, until let go.
-class WorkerGate
-{
-public:
-    using Point = QtFileCopier::HookPoint;
-    WorkerGate(Point point, qint64 copied) : state(std::make_shared<State>()), point(point), copied(copied) {}
-    ~WorkerGate() { open(); }
-
-    QtFileCopier::CopyHook hook() const
-    {
-        return [s = state, point = point, copied = copied](int, qint64 atCopied, Point at) {
-            if (at != point || (point == Point::AfterChunk && atCopied != copied) || s->used.exchange(true))
-                return;
-            s->reached.release();
-            // Bounded, so that a test that never lets go fails rather than hangs.
-            s->proceed.tryAcquire(1, QvTest::stateWait(120000));
-        };
-    }
-    bool waitUntilHeld() { return state->reached.tryAcquire(1, QvTest::stateWait(120000)); }
-    void open()
-    {
-        if (!state->opened.exchange(true))
-            state->proceed.release();
-    }
-
-private:
-    struct State
-    {
-        QSemaphore reached;
-        QSemaphore proceed;
-        std::atomic<bool> used{false};
-        std::atomic<bool> opened{false};
-    };
-    std::shared_ptr<State> state;
-    Point point;
-    qint64 copied;
 };
 
 QtFileCopier *copierOf(VFSLocal &vfs)
@@ -413,16 +376,16 @@ void TestVFSLocal::abortAtEveryMomentOfLargeCopy()
             vfs = std::make_unique<VFSLocal>();
         const QString target = path(QStringLiteral("out/%1.bin").arg(round));
         const int mode = round % 3;
-        std::unique_ptr<WorkerGate> gate;
+        std::unique_ptr<CopyGate> gate;
         if (mode == 0)
-            gate = std::make_unique<WorkerGate>(WorkerGate::Point::AfterChunk, 8192);
+            gate = std::make_unique<CopyGate>(CopyGate::kAnyRequest, CopyGate::Point::AfterChunk, 8192);
         else if (mode == 1)
-            gate = std::make_unique<WorkerGate>(WorkerGate::Point::PastEnd, 0);
+            gate = std::make_unique<CopyGate>(CopyGate::kAnyRequest, CopyGate::Point::PastEnd, CopyGate::kAnyCount);
         copierOf(*vfs)->setCopyHook(gate ? gate->hook() : QtFileCopier::CopyHook());
         std::atomic<bool> started{false};
         std::thread aborter([&, spins = round * 37 % 2000]() {
             if (gate) {
-                if (gate->waitUntilHeld())
+                if (gate->waitUntilHeldBlocking())
                     vfs->abort();
                 gate->open();
                 return;
