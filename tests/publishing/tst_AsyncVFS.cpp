@@ -267,7 +267,7 @@ void tst_AsyncVFS::abortDropsWaitingRequests()
     async.removeResource(QStringLiteral("/c.html"));
     async.abort();
     QTRY_VERIFY_WITH_TIMEOUT(async.isFinished(), 5000);
-    waitUntil([] { return false; }, 300);
+    processEventsFor(300);
     QCOMPARE(recorder.events, connected + QStringList({"begin list", "finished list 0"}));
     QVERIFY(async.isStopped());
     QVERIFY(async.isAborted());

@@ -12,7 +12,7 @@ namespace {
 
 void waitProcessingEventsFor(int ms)
 {
-    waitUntil([] { return false; }, ms);
+    processEventsFor(ms);
 }
 
 struct RunResult {

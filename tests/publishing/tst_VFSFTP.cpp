@@ -457,7 +457,7 @@ void tst_VFSFTP::abortStopsEverything()
     vfs.abort();
     QVERIFY(vfs.isAborted());
     QVERIFY(!vfs.isConnected());
-    waitUntil([] { return false; }, 200);
+    processEventsFor(200);
     const int logged = server.logSize();
 
     QVERIFY(vfs.getData(QStringLiteral("/www/index.html")).isEmpty());
@@ -473,7 +473,7 @@ void tst_VFSFTP::abortStopsEverything()
     QVERIFY(!vfs.removeResource(QStringLiteral("/www/")));
     QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
 
-    waitUntil([] { return false; }, 200);
+    processEventsFor(200);
     QCOMPARE(server.log(logged), QStringList());
     QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/www/index.html")));
 }

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include "HeldListener.h"
+#include "TestMain.h"
 #include "PackagedFtpServer.h"
 #include "VsftpdTestServer.h"
 
@@ -191,10 +192,11 @@ inline QStringList changingCommands(const QStringList &log)
     return found;
 }
 
-// Processes events until the condition holds or the time is up.
+// Processes events until the condition holds, bounded as every state the suite waits for: a
+// figure given only raises the bound.
 inline bool waitUntil(const std::function<bool()> &condition, int ms = 10000)
 {
-    QDeadlineTimer deadline(ms);
+    QDeadlineTimer deadline(QvTest::stateWait(ms));
     while (!condition()) {
         if (deadline.hasExpired())
             return false;
@@ -202,4 +204,14 @@ inline bool waitUntil(const std::function<bool()> &condition, int ms = 10000)
         QThread::msleep(2);
     }
     return true;
+}
+
+// Lets events flow for that long: what may happen meanwhile, or must not.
+inline void processEventsFor(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
 }

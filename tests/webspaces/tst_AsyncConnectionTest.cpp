@@ -256,7 +256,7 @@ void TestAsyncConnectionTest::abortDuringTheWrite()
         QCOMPARE(recorder.events.mid(3), QStringList({"clear", "error:Abort by user"}));
         QVERIFY(recorder.waitFinished(5000));
         QVERIFY(clock.elapsed() < 5000);
-        waitUntil([] { return false; }, 300);
+        processEventsFor(300);
         QCOMPARE(recorder.events.mid(3), QStringList({QStringLiteral("clear"), QStringLiteral("error:Abort by user"), QStringLiteral("checked:0"), finishedEvent}));
         QVERIFY(test.wait(120000));
         QVERIFY(!backEnd);
@@ -291,7 +291,7 @@ void TestAsyncConnectionTest::startWhileRunningIsDropped()
     QTRY_COMPARE(recorder.events, QStringList({"button:Stop Test", "clear", "movie"}));
 
     test.start(QStringLiteral("U"), hostSite(QStringLiteral("folder")));
-    waitUntil([] { return false; }, 300);
+    processEventsFor(300);
     QCOMPARE(recorder.events, QStringList({"button:Stop Test", "clear", "movie"}));
     QVERIFY(test.isRunning());
 
@@ -308,7 +308,7 @@ void TestAsyncConnectionTest::abortWhileIdle()
     Recorder recorder(&test);
     test.abort();
     QCOMPARE(recorder.events, QStringList({"clear", "error:Abort by user"}));
-    waitUntil([] { return false; }, 200);
+    processEventsFor(200);
     QCOMPARE(recorder.events, QStringList({"clear", "error:Abort by user"}));
     QVERIFY(!test.isRunning());
 
