@@ -648,26 +648,25 @@ void FtpCommander::onTimeout()
     if (!running)
         return;
     if (!clientBusy || !currentItem) {
-        if (currentItem) {
-            currentItem->timedOut = true;
-            completeWithError(tr("Operation timeout"));
-        } else {
-            endRun();
-        }
+        endTimedOutRun();
         return;
     }
     // Should the report never come, the run ends all the same.
     const int run = runNumber;
     QTimer::singleShot(5000, this, [this, run] {
-        if (!running || runEnded || run != runNumber)
-            return;
-        if (currentItem) {
-            currentItem->timedOut = true;
-            completeWithError(tr("Operation timeout"));
-        } else {
-            endRun();
-        }
+        if (running && !runEnded && run == runNumber)
+            endTimedOutRun();
     });
+}
+
+void FtpCommander::endTimedOutRun()
+{
+    if (currentItem) {
+        currentItem->timedOut = true;
+        completeWithError(tr("Operation timeout"));
+    } else {
+        endRun();
+    }
 }
 
 void FtpCommander::commandStarted(int)

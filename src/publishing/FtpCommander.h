@@ -146,6 +146,8 @@ private:
     void endRun();
     void addDotEntries();
     void completeWithError(const QString &text);
+    // Ends the run that the time-out stopped, failing the item it was at.
+    void endTimedOutRun();
     void setLastErrorText(const QString &text);
     bool inOwnThread() const;
     // False, with the item failed and saying so, once the connection was lost too often.
