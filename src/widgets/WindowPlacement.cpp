@@ -13,6 +13,15 @@ namespace {
 
 QMargins ownFrameMargins(const QWidget *window)
 {
+    // The platform window's figure comes from the window manager's frame as soon as it is there;
+    // the widget's own follows only at its next move or resize, which may come after it shows.
+    if (window->isVisible() && window->testAttribute(Qt::WA_WState_Created)) {
+        if (const QWindow *handle = window->windowHandle()) {
+            const QMargins margins = handle->frameMargins();
+            if (!margins.isNull())
+                return margins;
+        }
+    }
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
     return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
@@ -36,8 +45,8 @@ void moveFrameOnScreen(QWidget *window)
         setWindowFrame(window, placed);
 }
 
-// Moves its window on the screen again when the window first shows there: the window manager
-// frames a window before it shows it, so its frame is known by then.
+// Moves its window on the screen again when it first shows there, and once more when its own
+// frame is known, if the window manager gives the frame only after the window shows.
 class FrameWatcher : public QObject
 {
 public:
@@ -54,16 +63,32 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *shown = qobject_cast<QWindow *>(watched);
-        if (event->type() == QEvent::Expose && shown && shown->isExposed()) {
-            shown->removeEventFilter(this);
-            deleteLater();
-            moveFrameOnScreen(m_window);
+        const QEvent::Type type = event->type();
+        if (shown && shown->isExposed()
+            && (type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize
+                || type == QEvent::WindowStateChange)) {
+            // Once the window has taken the event in: a move or resize gives the widget its frame.
+            QMetaObject::invokeMethod(this, &FrameWatcher::check, Qt::QueuedConnection);
         }
         return false;
     }
 
 private:
+    void check()
+    {
+        const bool framed = !ownFrameMargins(m_window).isNull();
+        if (!m_moved || framed)
+            moveFrameOnScreen(m_window);
+        m_moved = true;
+        if (framed) {
+            if (QWindow *handle = m_window->windowHandle())
+                handle->removeEventFilter(this);
+            deleteLater();
+        }
+    }
+
     QWidget *m_window;
+    bool m_moved = false;
 };
 
 } // namespace
