@@ -4,6 +4,8 @@
 // same place.
 //
 // bench_Insertion [--runs N] [COMPONENTS...]   (defaults: 15 runs, 100 400 1600)
+#include "BenchFigures.h"
+
 #include "support/ExhaustiveFreePlace.h"
 
 #include "canvas/ComponentDataBase.h"
@@ -45,14 +47,9 @@ XML_MAPPING_REGISTER_CLASS(BenchInsertedData)
 
 namespace {
 
-const double targetMs = 50.0;
+using bench::median;
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.isEmpty() ? 0 : values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
+const double targetMs = 50.0;
 
 // Rows of components of varied widths and heights across the page, closer to each other than
 // the gap a new one keeps: the page has no free room.

@@ -5,6 +5,8 @@
 // sizes alternated.
 //
 // bench_LocalPublication [--runs N] [--files N]   (defaults: 5 runs, 200 files)
+#include "BenchFigures.h"
+
 #include "publishing/PublisherFixture.h"
 
 #include "app/ProgramServices.h"
@@ -20,25 +22,11 @@
 
 namespace {
 
+using bench::joined;
+using bench::median;
+
 // What the copier may add to a file over the direct copy.
 const double targetPerFileMs = 3.0;
-
-double median(QVector<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
-QString joined(const QVector<double> &values)
-{
-    QStringList texts;
-    for (double value : values)
-        texts << QString::number(value, 'f', 1);
-    return texts.join(QLatin1Char(' '));
-}
 
 struct Run
 {
@@ -104,10 +92,10 @@ void printRow(int files, qint64 size, const Row &row)
     const double cp = median(row.cpMs);
     std::printf("%d files of %lld bytes: first local publication %.1f ms, of which the copy part %.1f ms "
                 "(%.3f ms a file); runs: %s\n",
-                files, static_cast<long long>(size), median(row.ms), copy, copy / files, qPrintable(joined(row.copyMs)));
+                files, static_cast<long long>(size), median(row.ms), copy, copy / files, qPrintable(joined(row.copyMs, 1)));
     std::printf("%d files of %lld bytes: cp -r of the same folder %.1f ms (%.3f ms a file); copy part / cp -r: %.2f; "
                 "runs: %s\n",
-                files, static_cast<long long>(size), cp, cp / files, cp > 0 ? copy / cp : 0.0, qPrintable(joined(row.cpMs)));
+                files, static_cast<long long>(size), cp, cp / files, cp > 0 ? copy / cp : 0.0, qPrintable(joined(row.cpMs, 1)));
 }
 
 } // namespace

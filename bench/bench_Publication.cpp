@@ -9,6 +9,7 @@
 //
 // bench_Publication [--runs N] [--republish FILES] [--server MODE]... [FILES...]
 //                   (defaults: 5 runs, 1000, the FTP test server, 400 2000)
+#include "BenchFigures.h"
 #include "BenchSite.h"
 #include "../tests/model/GenerationFixture.h"
 #include "../tests/support/FtpTestServer.h"
@@ -32,6 +33,9 @@
 
 namespace {
 
+using bench::joined;
+using bench::median;
+
 const double targetRatio = 1.0;
 const double republishTargetMs = 33.0;
 // A file the server holds, the page and the marker alike, is sent beside it and renamed over it:
@@ -51,23 +55,6 @@ QMap<QString, QByteArray> filesUnder(const QString &folder)
     // The publisher's marker of what it published, on the server only.
     files.remove(QLatin1String(PublicationMarker::fileName));
     return files;
-}
-
-double median(QVector<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const qsizetype middle = values.size() / 2;
-    return values.size() % 2 ? values.at(middle) : (values.at(middle - 1) + values.at(middle)) / 2;
-}
-
-QString joined(const QVector<double> &values, int decimals = 0)
-{
-    QStringList texts;
-    for (double value : values)
-        texts << QString::number(value, 'f', decimals);
-    return texts.join(QLatin1Char(' '));
 }
 
 // ProFTPD's listener takes no new connection for about 0.4 s after a session ends, whoever the
