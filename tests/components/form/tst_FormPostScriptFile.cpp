@@ -97,6 +97,14 @@ ReadMail readMail(QByteArray message)
     return mail;
 }
 
+// A form of one field that mails its owner.
+void makeMailingForm(FormSite &site)
+{
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.writeFlashVersion(&site.context, 0);
+}
+
 } // namespace
 
 // The mail script of a form: its text, and what it does when PHP runs it beside the include
@@ -535,9 +543,7 @@ void TestFormPostScriptFile::burstsAreRefused()
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     FormSite site;
-    site.addField(FieldEditText, QStringLiteral("Name"));
-    site.data.form_email = QStringLiteral("owner@example.org");
-    site.data.writeFlashVersion(&site.context, 0);
+    makeMailingForm(site);
     const QString folder = site.site.request.WorkPath;
     QVERIFY(writeInclude(folder));
     const QVariantMap post{{QStringLiteral("field0"), QStringLiteral("Ann")}};
@@ -637,9 +643,7 @@ void TestFormPostScriptFile::siteBudget()
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     FormSite site;
-    site.addField(FieldEditText, QStringLiteral("Name"));
-    site.data.form_email = QStringLiteral("owner@example.org");
-    site.data.writeFlashVersion(&site.context, 0);
+    makeMailingForm(site);
     const QString folder = site.site.request.WorkPath;
     QVERIFY(writeInclude(folder));
     // The state as the script keeps it: each client under a keyed hash of its address.
@@ -682,9 +686,7 @@ void TestFormPostScriptFile::aNewVisitorIsNeverShutOut()
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     FormSite site;
-    site.addField(FieldEditText, QStringLiteral("Name"));
-    site.data.form_email = QStringLiteral("owner@example.org");
-    site.data.writeFlashVersion(&site.context, 0);
+    makeMailingForm(site);
     const QString folder = site.site.request.WorkPath;
     // Each mail appended on a line of its own, as its text.
     QVERIFY(writeInclude(folder, [](SitePublicationSettings &settings) {
@@ -755,9 +757,7 @@ void TestFormPostScriptFile::stateInPlaceOfFile()
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     FormSite site;
-    site.addField(FieldEditText, QStringLiteral("Name"));
-    site.data.form_email = QStringLiteral("owner@example.org");
-    site.data.writeFlashVersion(&site.context, 0);
+    makeMailingForm(site);
     const QString work = site.site.request.WorkPath;
     QVERIFY(writeInclude(work));
     const QString state = stateFilePath(QFileInfo(site.scriptPath()).path(), name);

@@ -114,6 +114,18 @@ BlogReply postComment(PhpTestServer &server, const QByteArray &body)
     return reply;
 }
 
+// What the script says to the owner's listing asked for with a wrong key; empty if it lists.
+QString wrongKeyError(PhpTestServer &server)
+{
+    BlogReply refused;
+    QString message;
+    if (UIBlogCommentsManager::readBlogReply(
+            httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments")), "id=" + QByteArray(32, 'f')),
+            refused, message))
+        return QString();
+    return refused.error;
+}
+
 QStringList textsOf(const QJsonValue &value)
 {
     QStringList list;
@@ -867,12 +879,7 @@ void TestBlogInBrowser::floodedState()
     server.setIniSettings({QStringLiteral("memory_limit=32M")});
     QVERIFY(server.start());
 
-    BlogReply refused;
-    QString message;
-    QVERIFY(!UIBlogCommentsManager::readBlogReply(
-        httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments")), "id=" + QByteArray(32, 'f')), refused,
-        message));
-    QCOMPARE(refused.error, QStringLiteral("not allowed"));
+    QCOMPARE(wrongKeyError(server), QStringLiteral("not allowed"));
     QVERIFY(postComment(server, "blog_id=news&author=Ann&comment=Hello").result_operation);
     const Listing owner = listing(server, QString());
     QVERIFY2(owner.ok, owner.body.constData());
@@ -958,12 +965,7 @@ void TestBlogInBrowser::stateOfAnyShape()
                            QStringLiteral("sys_temp_dir=") + temporary.path()});
     QVERIFY(server.start());
 
-    BlogReply refused;
-    QString message;
-    QVERIFY(!UIBlogCommentsManager::readBlogReply(
-        httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=get_comments")), "id=" + QByteArray(32, 'f')), refused,
-        message));
-    QCOMPARE(refused.error, QStringLiteral("not allowed"));
+    QCOMPARE(wrongKeyError(server), QStringLiteral("not allowed"));
     const BlogReply posted = postComment(server, "blog_id=news&author=Ann&comment=Hello");
     QCOMPARE(posted.result_operation, next > 0);
     if (next == 0)
