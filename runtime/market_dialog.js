@@ -368,7 +368,7 @@ var KX_ORDER_ID_COOKIE = 'kx_market_order_id';
 function kx_dlgKeptId() {
   if (kx_dlg.issuedId) return kx_dlg.issuedId;
   var found = null;
-  try { found = new RegExp('(?:^|;\\s*)' + KX_ORDER_ID_COOKIE + '=([A-Za-z0-9-]{1,32})(?:;|$)').exec(String(document.cookie || '')); }
+  try { found = new RegExp('(?:^|;\\s*)' + KX_ORDER_ID_COOKIE + '=([A-Za-z0-9-]{1,64})(?:;|$)').exec(String(document.cookie || '')); }
   catch (e) { found = null; }
   return found ? found[1] : null;
 }
@@ -937,7 +937,7 @@ function kx_dlgOrder() {
       error.textContent = kx_dlgServerMessage(status, text);
       return;
     }
-    var issued = status === 200 ? /^ID ([A-Za-z0-9-]{1,32})(\n|$)/.exec(text) : null;
+    var issued = status === 200 ? /^ID ([A-Za-z0-9-]{1,64})(\n|$)/.exec(text) : null;
     if (issued) {
       order.id = issued[1];
       kx_dlgKeepId(order.id);

@@ -36,6 +36,8 @@ define('KX_COPY_WINDOW', 3600);
 // remembered a little longer, whatever else comes: where no more can be remembered no order is
 // mailed, so that no number is ever mailed twice.
 define('KX_ORDER_ID_AGE', 86400);
+// The longest order number taken: this page's are 41 characters.
+define('KX_ORDER_ID_MAX', 64);
 define('KX_NOTIFY_KEEP', KX_ORDER_ID_AGE + 600);
 
 function kx_h($text)
@@ -488,16 +490,18 @@ function kx_order_signature($base, $secret)
     return substr(hash_hmac('sha256', 'order ' . $base, $secret), 0, 8);
 }
 
+// 64 random bits after the second: no two numbers meet however many are asked at once.
 function kx_issue_order_id($secret)
 {
-    $base = gmdate('Ymd-His') . '-' . sprintf('%06d', random_int(0, 999999));
+    $base = gmdate('Ymd-His') . '-' . bin2hex(random_bytes(8));
     return $base . '-' . kx_order_signature($base, $secret);
 }
 
-// A number this page gave lately.
+// A number this page gave lately; one of six random digits is of the pages before, still
+// taken for the day it is valid so that a checkout under way survives an upgrade.
 function kx_issued_order_id($id, $secret)
 {
-    if ($secret === '' || !preg_match('/^(([0-9]{8})-([0-9]{6})-[0-9]{6})-([0-9a-f]{8})$/D', $id, $m)
+    if ($secret === '' || !preg_match('/^(([0-9]{8})-([0-9]{6})-(?:[0-9a-f]{16}|[0-9]{6}))-([0-9a-f]{8})$/D', $id, $m)
         || !hash_equals(kx_order_signature($m[1], $secret), $m[4]))
         return false;
     $time = gmmktime(intval(substr($m[3], 0, 2), 10), intval(substr($m[3], 2, 2), 10), intval(substr($m[3], 4, 2), 10),
@@ -554,7 +558,7 @@ if ((int)ini_get('max_input_vars') > 0 && $kx_fields >= (int)ini_get('max_input_
 // The order, as the cart posts it. A host where the page can keep no key takes the number as
 // posted, and then no buyer is copied.
 $kx_id_order = kx_post('kx_id_order');
-if (!preg_match('/^[A-Za-z0-9-]{1,32}$/D', $kx_id_order)
+if (!preg_match('/^[A-Za-z0-9-]{1,' . KX_ORDER_ID_MAX . '}$/D', $kx_id_order)
     || ($KX_SECRET !== '' && !kx_issued_order_id($kx_id_order, $KX_SECRET)))
     kx_refuse('order number');
 $kx_type_payment = kx_post('kx_type_payment');

@@ -83,7 +83,8 @@ int MarketPrintForm::contentVersion() const
     // 17: state bounded whatever the number of clients, the site's key made whole, copies bounded
     // for the site from a client's first.
     // 18: each kind of state in a file of its own, no mail whose count cannot be kept.
-    return 18;
+    // 19: order numbers carry 64 random bits.
+    return 19;
 }
 
 QString MarketPrintForm::pageTemplatePath()

@@ -646,7 +646,7 @@ queue.shift()();
 
     // Each order mailed once to the shop, then shown for printing.
     // Numbers the order form gave: time, random digits, the site's signature.
-    const QRegularExpression idPattern(QStringLiteral("\\b(\\d{8}-\\d{6}-\\d{6}-[0-9a-f]{8})\\b"));
+    const QRegularExpression idPattern(QStringLiteral("\\b(\\d{8}-\\d{6}-[0-9a-f]{16}-[0-9a-f]{8})\\b"));
     const QStringList mails = shop.sentMails();
     QCOMPARE(mails.size(), 4);
     const auto mailOf = [&](const QString &id) {
@@ -1171,7 +1171,7 @@ withDialog(f,function(){watchOpen(f);show(f,teaAndPin());order(f,'check',functio
     QVERIFY2(result.value(QStringLiteral("error")).toString().isEmpty(), qPrintable(json));
     QVERIFY2(result.value(QStringLiteral("done")).toBool(), qPrintable(json));
     const QString page = result.value(QStringLiteral("page")).toString();
-    const QString id = QRegularExpression(QStringLiteral("\\d{8}-\\d{6}-\\d{6}-[0-9a-f]{8}")).match(page).captured();
+    const QString id = QRegularExpression(QStringLiteral("\\d{8}-\\d{6}-[0-9a-f]{16}-[0-9a-f]{8}")).match(page).captured();
     QVERIFY2(!id.isEmpty() && page.contains(QLatin1String("Seller Street 1")), qPrintable(json));
     const QString noCopy = Translations::translateInLanguage("WebCommonMessages", "Error:Order copy not sent", QStringLiteral("en"));
     QVERIFY2(noCopy.contains(QLatin1String("print")) && result.value(QStringLiteral("after")).toString().contains(noCopy),

@@ -326,7 +326,7 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {18, 17}) {
+    for (const int stored : {19, 18}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
@@ -345,8 +345,8 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 18);
-        QCOMPARE(form->modificationId() == storedId, stored == 18);
+        QCOMPARE(form->storedVersion(), 19);
+        QCOMPARE(form->modificationId() == storedId, stored == 19);
     }
 }
 
@@ -1559,7 +1559,7 @@ void TestMarketPrintForm::firstRequestsAtOnce()
             QVERIFY2(errors.isEmpty(), errors.constData());
             const QByteArray out = php->readAllStandardOutput();
             const QRegularExpressionMatch id =
-                QRegularExpression(QStringLiteral("^ID (\\d{8}-\\d{6}-\\d{6})-([0-9a-f]{8})\n$")).match(QString::fromLatin1(out));
+                QRegularExpression(QStringLiteral("^ID (\\d{8}-\\d{6}-[0-9a-f]{16})-([0-9a-f]{8})\n$")).match(QString::fromLatin1(out));
             QVERIFY2(id.hasMatch(), out.constData());
             const QByteArray secret = fileBytes(stateFilePath(copy, QStringLiteral("kx_site_secret"))).mid(15);
             QCOMPARE(secret.size(), 64);
