@@ -10,7 +10,9 @@
 #include "shop/VrenkDataMarketPlaceItem.h"
 #include "shop/MarketItemLanguageData.h"
 #include "publishing/PublicationRequest.h"
+#include "support/ManyClients.h"
 #include "support/PhpTestServer.h"
+#include "support/RawHttpExchange.h"
 #include "support/SiteFixture.h"
 #include "support/StateFiles.h"
 #include "util/FileSystemUtil.h"
@@ -22,13 +24,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -130,6 +135,17 @@ struct Reply
     QString body;
 };
 
+Reply replyOf(const RawHttpAnswer &answer)
+{
+    return Reply{answer.status, QString::fromUtf8(answer.body)};
+}
+
+// What a failed check of an answer prints.
+QByteArray answerShown(const Reply &reply)
+{
+    return "HTTP " + QByteArray::number(reply.status) + ": " + reply.body.left(2000).toUtf8();
+}
+
 } // namespace
 
 class TestMarketPrintForm : public QObject
@@ -177,6 +193,8 @@ private slots:
     void stateInPlaceOfFile();
     void codesAndKeysGuessedTogether();
     void firstRequestsAtOnce();
+    void numbersAreNeverGivenTwice();
+    void numberOfTheEarlierFormatPosts();
     void promotionCodesAsTheServerFoldsThem_data();
     void promotionCodesAsTheServerFoldsThem();
     void codesAreGuessedOnlyAFewTimes();
@@ -407,11 +425,12 @@ struct TestMarketPrintForm::Server
     QMap<QString, QString> issued;
     // php.ini settings of a test's own, over those of every test.
     QStringList ini;
+    // Requests served at once.
+    int workers = 1;
 
     QTemporaryDir site;
     QTemporaryDir mails;
     PhpTestServer php{site.path()};
-    QNetworkAccessManager network;
 
     // The page of a shop that accepts every payment type, its message scripts and a mail capture.
     bool start(bool copyToBuyer, const QString &notification = QStringLiteral("orders@shop.test"))
@@ -458,6 +477,7 @@ struct TestMarketPrintForm::Server
             || !QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
             return false;
         php.setIniSettings(QStringList{QStringLiteral("display_errors=1"), QStringLiteral("sendmail_path=") + capture} + ini);
+        php.setWorkers(workers);
         return php.start();
     }
 
@@ -478,34 +498,6 @@ struct TestMarketPrintForm::Server
     }
 };
 
-// A request sent from a client address of the loopback network, read to its end.
-static Reply postFromClient(quint16 port, const QString &client, const QByteArray &body)
-{
-    QTcpSocket socket;
-    Reply result;
-    if (!socket.bind(QHostAddress(client)))
-        return result;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(QvTest::processWait()))
-        return result;
-    socket.write("POST /" + kPage.toLatin1() + " HTTP/1.0\r\nHost: 127.0.0.1\r\n"
-                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-                 + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-    QByteArray received;
-    const QDeadlineTimer deadline(QvTest::processWait());
-    while (socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
-        if (socket.waitForReadyRead(200))
-            received += socket.readAll();
-    }
-    received += socket.readAll();
-    const qsizetype end = received.indexOf("\r\n\r\n");
-    if (end < 0)
-        return result;
-    result.status = received.left(received.indexOf("\r\n")).split(' ').value(1).toInt();
-    result.body = QString::fromUtf8(received.mid(end + 4));
-    return result;
-}
-
 // An order number written "@name" is one the page gives, the same for every use of that name.
 Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, QString>> &fields, const QString &client)
 {
@@ -518,20 +510,7 @@ Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, Q
             value = issuedId(server, value, client);
         body += QUrl::toPercentEncoding(field.first) + '=' + QUrl::toPercentEncoding(value);
     }
-    if (!client.isEmpty())
-        return postFromClient(quint16(server.php.url(kPage).port()), client, body);
-    QNetworkRequest request(server.php.url(kPage));
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = server.network.post(request, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    loop.exec();
-    Reply result;
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = QString::fromUtf8(reply->readAll());
-    reply->deleteLater();
-    return result;
+    return replyOf(httpOnce(server.php.url(kPage), "POST", body, client.isEmpty() ? QHostAddress() : QHostAddress(client)));
 }
 
 QString TestMarketPrintForm::issuedId(Server &server, const QString &name, const QString &client)
@@ -548,16 +527,7 @@ QString TestMarketPrintForm::issuedId(Server &server, const QString &name, const
 
 Reply TestMarketPrintForm::get(Server &server, const QString &path)
 {
-    QNetworkReply *reply = server.network.get(QNetworkRequest(server.php.url(path)));
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    loop.exec();
-    Reply result;
-    result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.body = QString::fromUtf8(reply->readAll());
-    reply->deleteLater();
-    return result;
+    return replyOf(httpOnce(server.php.url(path)));
 }
 
 using Fields = QList<std::pair<QString, QString>>;
@@ -590,6 +560,13 @@ static Fields order(const QString &type, const Fields &more = {})
     return fields;
 }
 
+// A script's answer of that status; a failure shows the answer.
+#define EXPECT_STATUS(request, expected)                                                                    \
+    do {                                                                                                    \
+        const Reply answer_ = request;                                                                      \
+        QVERIFY2(answer_.status == (expected), answerShown(answer_).constData());                                 \
+    } while (false)
+
 #define START_SERVER(server, ...)                                                                           \
     if (PhpTestServer::program().isEmpty())                                                                 \
         QSKIP("no php-cli installed");                                                                      \
@@ -620,7 +597,7 @@ void TestMarketPrintForm::orderShowsItsPaymentSection()
     QFETCH(QStringList, hidden);
     START_SERVER(server, false);
     const Reply reply = post(server, order(type));
-    QCOMPARE(reply.status, 200);
+    QVERIFY2(reply.status == 200, answerShown(reply).constData());
     const QString id = issuedId(server, QStringLiteral("@A-17"));
     for (QString text : shown) {
         text.replace(QLatin1String("@A-17"), id);
@@ -638,7 +615,7 @@ void TestMarketPrintForm::orderAmountsAreExact()
 {
     START_SERVER(server, false);
     Reply reply = post(server, order(QStringLiteral("check")));
-    QCOMPARE(reply.status, 200);
+    QVERIFY2(reply.status == 200, answerShown(reply).constData());
     QVERIFY2(reply.body.contains(QStringLiteral("<td id=\"kx-total\">59.97 ")), qPrintable(reply.body));
 
     // Every order field printed escaped; the language must name a message script of the site.
@@ -653,7 +630,7 @@ void TestMarketPrintForm::orderAmountsAreExact()
         fields.append({QStringLiteral("kx_billing_") + QLatin1String(field), evil});
     }
     reply = post(server, fields);
-    QCOMPARE(reply.status, 200);
+    QVERIFY2(reply.status == 200, answerShown(reply).constData());
     QVERIFY(!reply.body.contains(QStringLiteral("<script>")));
     // The line shows the product as published, whatever name was posted for it, and the country
     // the one its code names.
@@ -663,7 +640,7 @@ void TestMarketPrintForm::orderAmountsAreExact()
 
     fields[2].second = QStringLiteral("../x");
     reply = post(server, fields);
-    QCOMPARE(reply.status, 200);
+    QVERIFY2(reply.status == 200, answerShown(reply).constData());
     QVERIFY(reply.body.contains(english("PRINT_FORM_MESSAGE_CHECK")));
     QVERIFY(!reply.body.contains(QStringLiteral("Envoyez")));
     QCOMPARE(server.phpMessages(), QString());
@@ -678,7 +655,7 @@ void TestMarketPrintForm::requestCannotChangeTheSeller()
                                             {"email_paypal_account", "evil@evil.test"},
                                             {"KX_SETTINGS[bank_account_informations]", "IBAN EVIL"},
                                             {"business", "evil@evil.test"}}));
-    QCOMPARE(reply.status, 200);
+    QVERIFY2(reply.status == 200, answerShown(reply).constData());
     QVERIFY(reply.body.contains(QStringLiteral("IBAN FR76 0001")));
     QVERIFY(reply.body.contains(QStringLiteral("Seller Street 1")));
     QVERIFY(!reply.body.contains(QStringLiteral("EVIL"), Qt::CaseInsensitive));
@@ -731,7 +708,7 @@ void TestMarketPrintForm::refusedOrders()
     if (!value.isNull())
         fields.append({field, value});
     const Reply reply = post(server, fields);
-    QCOMPARE(reply.status, 400);
+    QVERIFY2(reply.status == 400, answerShown(reply).constData());
     QCOMPARE(reply.body, QStringLiteral("Invalid order: ") + reason + QLatin1Char('\n'));
     QCOMPARE(server.sentMails(), QStringList());
     QCOMPARE(server.phpMessages(), QString());
@@ -761,10 +738,10 @@ void TestMarketPrintForm::everyOptionIsChosen()
                                                                      {"kx_item_options[]", options},
                                                                      {"kx_item_quantity[]", "2"}}));
     if (line.isEmpty()) {
-        QCOMPARE(reply.status, 400);
+        QVERIFY2(reply.status == 400, answerShown(reply).constData());
         QCOMPARE(reply.body, QStringLiteral("Invalid order: cart line 1\n"));
     } else {
-        QCOMPARE(reply.status, 200);
+        QVERIFY2(reply.status == 200, answerShown(reply).constData());
         QVERIFY2(reply.body.contains(line), qPrintable(reply.body));
     }
     QCOMPARE(server.phpMessages(), QString());
@@ -810,12 +787,12 @@ void TestMarketPrintForm::cartBoundAgreesWithPhp()
            << std::make_pair(QStringLiteral("kx_comment"), QStringLiteral("c"));
     const Reply reply = post(server, fields);
     if (taken) {
-        QCOMPARE(reply.status, 200);
+        QVERIFY2(reply.status == 200, answerShown(reply).constData());
         QVERIFY2(reply.body.contains(QStringLiteral("\"total\":30000000}")), qPrintable(reply.body));
         QCOMPARE(server.sentMails().size(), 1);
         QCOMPARE(server.phpMessages(), QString());
     } else {
-        QCOMPARE(reply.status, 400);
+        QVERIFY2(reply.status == 400, answerShown(reply).constData());
         QCOMPARE(reply.body, QStringLiteral("Invalid order: cart size\n"));
         QCOMPARE(server.sentMails(), QStringList());
         QCOMPARE(server.phpMessages().contains(QStringLiteral("max_input_vars")), lines > 250);
@@ -844,11 +821,11 @@ void TestMarketPrintForm::notificationIsMailedOnce()
     START_SERVER(server, copyToBuyer, notification);
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"},
                                                                       {"email_market_notification", "evil@evil.test"}}));
-    QCOMPARE(notify.status, recipients.isEmpty() ? 500 : 200);
+    QVERIFY2(notify.status == (recipients.isEmpty() ? 500 : 200), answerShown(notify).constData());
     QCOMPARE(notify.body.section(QLatin1Char('\n'), 0, 0), recipients.isEmpty() ? QStringLiteral("NOT SENT") : QStringLiteral("OK"));
     // Showing the order, and showing it again, sends nothing.
     for (int shown = 0; shown < 2; ++shown)
-        QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+        EXPECT_STATUS(post(server, order(QStringLiteral("check"))), 200);
 
     const QStringList mails = server.sentMails();
     QStringList sentTo;
@@ -893,16 +870,16 @@ static QStringList recipientsAndOrders(const QStringList &mails)
 void TestMarketPrintForm::orderNumberIsUsedOnce()
 {
     START_SERVER(server, true);
-    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})).status, 200);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})), 200);
     const Reply again = post(server, order(QStringLiteral("wire"), {{"kx_notify", "1"}, {"kx_item_quantity[]", "9"},
                                                                     {"kx_email", "other@else.test"}}));
-    QCOMPARE(again.status, 400);
+    QVERIFY2(again.status == 400, answerShown(again).constData());
     QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
-    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@B"},
-                                                          {"kx_item_product[]", "2"}})).status, 400);
-    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@B"}})).status, 200);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@B"},
+                                                          {"kx_item_product[]", "2"}})), 400);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@B"}})), 200);
     // The number still shows its order for printing.
-    QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"))), 200);
 
     const QString a = issuedId(server, QStringLiteral("@A-17"));
     const QString b = issuedId(server, QStringLiteral("@B"));
@@ -922,7 +899,7 @@ void TestMarketPrintForm::orderNumberIsUsedOnce()
         QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
         QVERIFY(!readBytes(folder.filePath(name)).contains("127.0.0.1"));
         const Reply served = get(server, QStringLiteral("tessaline_private/") + name);
-        QCOMPARE(served.status, 200);
+        QVERIFY2(served.status == 200, answerShown(served).constData());
         QCOMPARE(served.body, QString());
     }
     QVERIFY(readBytes(folder.filePath(kept.filter(QStringLiteral("notify")).value(0))).contains(b.toLatin1()));
@@ -940,7 +917,7 @@ void TestMarketPrintForm::buyerCopyHoldsNoTextOfTheRequest()
                                              {"kx_billing_first_name", "Bob"}, {"kx_billing_country_code", "DE"},
                                              {"kx_billing_country", "Sylvania"}, {"kx_company", "Visit evil.test"},
                                              {"kx_comment", "Visit evil.test now"}}));
-    QCOMPARE(notify.status, 200);
+    QVERIFY2(notify.status == 200, answerShown(notify).constData());
     const QStringList mails = server.sentMails();
     QCOMPARE(mails.size(), 2);
     const QString seller = mailTo(mails, QStringLiteral("orders@shop.test"));
@@ -991,12 +968,12 @@ void TestMarketPrintForm::buyerTextsAreBounded()
         more.append({field, text});
     const Reply notify = post(server, order(QStringLiteral("check"), more));
     if (!reason.isEmpty()) {
-        QCOMPARE(notify.status, 400);
+        QVERIFY2(notify.status == 400, answerShown(notify).constData());
         QCOMPARE(notify.body, QStringLiteral("Invalid order: ") + reason + QLatin1Char('\n'));
         QCOMPARE(server.sentMails(), QStringList());
         return;
     }
-    QCOMPARE(notify.status, 200);
+    QVERIFY2(notify.status == 200, answerShown(notify).constData());
     const QStringList mails = server.sentMails();
     QCOMPARE(mails.size(), 2);
     for (const QString &mail : mails) {
@@ -1024,11 +1001,11 @@ void TestMarketPrintForm::forgedOrderNumbersMailNobody()
             forged.replace(forged.size() - 8, 8, QStringLiteral("%1").arg(i, 8, 16, QLatin1Char('0')));
         const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", forged},
                                                                           {"kx_email", QStringLiteral("stranger%1@else.test").arg(i)}}));
-        QCOMPARE(notify.status, 400);
+        QVERIFY2(notify.status == 400, answerShown(notify).constData());
         QCOMPARE(notify.body, QStringLiteral("Invalid order: order number\n"));
     }
     QCOMPARE(server.sentMails(), QStringList());
-    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@real"}})).status, 200);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@real"}})), 200);
     QCOMPARE(server.sentMails().size(), 2);
     QCOMPARE(server.phpMessages(), QString());
 }
@@ -1079,7 +1056,7 @@ void TestMarketPrintForm::alteredAmountsAreIgnored()
 
     for (const char *type : {"check", "paypal"}) {
         const Reply shown = post(server, order(QLatin1String(type), altered));
-        QCOMPARE(shown.status, 200);
+        QVERIFY2(shown.status == 200, answerShown(shown).constData());
         for (const QString &text : type == QLatin1String("check") ? page : paypal)
             QVERIFY2(shown.body.contains(text), qPrintable(text + QStringLiteral(" missing in:\n") + shown.body));
         QVERIFY(!shown.body.contains(QStringLiteral("0.01")) && !shown.body.contains(QStringLiteral("Gift")));
@@ -1094,24 +1071,24 @@ void TestMarketPrintForm::burstsFromOneAddressAreRefused()
     for (int i = 0; i < 5; ++i)
         QVERIFY(issuedId(server, QStringLiteral("@B-%1").arg(i)).contains(QLatin1Char('-')));
     const Reply sixth = post(server, {{"kx_issue_id", "1"}});
-    QCOMPARE(sixth.status, 429);
+    QVERIFY2(sixth.status == 429, answerShown(sixth).constData());
     QCOMPARE(sixth.body, QStringLiteral("Too many orders\n"));
     // Notifications: five from one client, whoever got the numbers.
     const QString other = issuedId(server, QStringLiteral("@other"), QStringLiteral("127.0.0.2"));
     for (int i = 0; i < 5; ++i) {
         const Reply notify = post(server, order(QStringLiteral("check"),
                                                 {{"kx_notify", "1"}, {"kx_id_order", QStringLiteral("@B-%1").arg(i)}}));
-        QCOMPARE(notify.status, 200);
+        QVERIFY2(notify.status == 200, answerShown(notify).constData());
     }
     const Reply burst = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", other}}));
-    QCOMPARE(burst.status, 429);
+    QVERIFY2(burst.status == 429, answerShown(burst).constData());
     QCOMPARE(burst.body, QStringLiteral("Too many orders\n"));
     QCOMPARE(server.sentMails().size(), 5);
     // The other client's number is unused, and the other client may still be heard.
-    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", other}}),
-                  QStringLiteral("127.0.0.2")).status, 200);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", other}}),
+                  QStringLiteral("127.0.0.2")), 200);
     // Showing an order is no notification.
-    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_id_order", "@B-0"}})).status, 200);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_id_order", "@B-0"}})), 200);
     QCOMPARE(server.phpMessages(), QString());
 }
 
@@ -1129,7 +1106,7 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
         for (int n = 0; n < 5; ++n)
             QVERIFY(issuedId(server, QStringLiteral("@%1-%2").arg(c).arg(n), client).contains(QLatin1Char('-')));
         const Reply more = post(server, {{"kx_issue_id", "1"}}, client);
-        QCOMPARE(more.status, 429);
+        QVERIFY2(more.status == 429, answerShown(more).constData());
         refusedOwn += more.body == QLatin1String("Too many orders\n");
     }
     QCOMPARE(refusedOwn, 20);
@@ -1137,7 +1114,7 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
     // Past the site's bound a new client still gets its first number, and its second is the site's.
     QVERIFY(issuedId(server, QStringLiteral("@new"), QStringLiteral("127.0.0.99")).contains(QLatin1Char('-')));
     const Reply site = post(server, {{"kx_issue_id", "1"}}, QStringLiteral("127.0.0.99"));
-    QCOMPARE(site.status, 429);
+    QVERIFY2(site.status == 429, answerShown(site).constData());
     QCOMPARE(site.body, QStringLiteral("Too many orders for the site\n"));
 
     for (int c = 0; c < 20; ++c) {
@@ -1148,7 +1125,7 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
                                                      {"kx_email", QStringLiteral("stranger%1.%2@else.test").arg(c).arg(n)},
                                                      {"kx_first_name", field}, {"kx_comment", field}}),
                                       client);
-            QCOMPARE(notify.status, 200);
+            QVERIFY2(notify.status == 200, answerShown(notify).constData());
             notCopied += notify.body.contains(QLatin1String("\"copy\":false"));
         }
     }
@@ -1158,7 +1135,7 @@ void TestMarketPrintForm::mailBudgetAcrossClients()
     const Reply newcomer = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@new"},
                                                                         {"kx_email", "real@buyer.test"}}),
                                 QStringLiteral("127.0.0.99"));
-    QCOMPARE(newcomer.status, 200);
+    QVERIFY2(newcomer.status == 200, answerShown(newcomer).constData());
     QVERIFY2(newcomer.body.contains(QLatin1String("\"copy\":false")), qPrintable(newcomer.body));
     const QStringList mails = server.sentMails();
     QCOMPARE(mails.filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 101);
@@ -1186,7 +1163,7 @@ void TestMarketPrintForm::copiesToOneAddressAreBounded()
 {
     START_SERVER(server, true);
     const Reply ordinary = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
-    QCOMPARE(ordinary.status, 200);
+    QVERIFY2(ordinary.status == 200, answerShown(ordinary).constData());
     QVERIFY2(ordinary.body.contains(QLatin1String("\"copy\":true")), qPrintable(ordinary.body));
     int notCopied = 0;
     for (int c = 0; c < 300; ++c) {
@@ -1244,15 +1221,15 @@ void TestMarketPrintForm::floodedState()
     const QByteArray old = ' ' + QByteArray::number(then) + '\n';
     if (promotion) {
         const Reply wrong = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "WINTER"}});
-        QCOMPARE(wrong.status, 200);
+        QVERIFY2(wrong.status == 200, answerShown(wrong).constData());
         QCOMPARE(wrong.body, QStringLiteral("NO PROMO\n"));
         QCOMPARE(fileBytes(state).contains(old), age < 600 && clients < 100000);
         const Reply right = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}});
-        QCOMPARE(right.status, 200);
+        QVERIFY2(right.status == 200, answerShown(right).constData());
         QCOMPARE(right.body, QStringLiteral("PROMO 12.5\n"));
     } else {
         const Reply number = post(server, {{"kx_issue_id", "1"}});
-        QCOMPARE(number.status, 200);
+        QVERIFY2(number.status == 200, answerShown(number).constData());
         QVERIFY2(QRegularExpression(QStringLiteral("^ID [0-9a-f-]+\n$")).match(number.body).hasMatch(), qPrintable(number.body));
         QCOMPARE(fileBytes(state).contains(old), age < 600 && clients < 100000);
     }
@@ -1300,7 +1277,7 @@ void TestMarketPrintForm::floodLeavesMailBounds()
     QVERIFY2(QFileInfo(issued).size() < kStateFileBound / 2 + 300 * entry, qPrintable(QString::number(QFileInfo(issued).size())));
 
     const Reply again = notify(QStringLiteral("@once"), once);
-    QCOMPARE(again.status, 400);
+    QVERIFY2(again.status == 400, answerShown(again).constData());
     QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
     // The client's own bounds: no fourth copy, no sixth notification.
     for (int n = 3; n < 5; ++n) {
@@ -1308,7 +1285,7 @@ void TestMarketPrintForm::floodLeavesMailBounds()
         QVERIFY2(uncopied.status == 200 && uncopied.body.contains(QLatin1String("\"copy\":false")), qPrintable(uncopied.body));
     }
     const Reply sixth = notify(issuedId(server, QStringLiteral("@lent"), QStringLiteral("127.0.0.4")), own);
-    QCOMPARE(sixth.status, 429);
+    QVERIFY2(sixth.status == 429, answerShown(sixth).constData());
     QCOMPARE(sixth.body, QStringLiteral("Too many orders\n"));
     // New clients get what is left of the site's 20 copies, and then none.
     int copied = 0;
@@ -1319,7 +1296,7 @@ void TestMarketPrintForm::floodLeavesMailBounds()
     }
     QCOMPARE(copied, 16);
     const Reply shown = post(server, order(QStringLiteral("check"), {{"kx_id_order", "@v45"}}), QStringLiteral("127.0.30.46"));
-    QCOMPARE(shown.status, 200);
+    QVERIFY2(shown.status == 200, answerShown(shown).constData());
     QVERIFY(shown.body.contains(issuedId(server, QStringLiteral("@v45"), QStringLiteral("127.0.30.46"))));
 
     const QStringList mails = server.sentMails();
@@ -1345,7 +1322,7 @@ void TestMarketPrintForm::usedNumbersOfAnEarlierVersion()
     QVERIFY(writeFileBytes(state, "<?php exit; ?>\nissued " + client + ' ' + now + "\nhits " + client + ' ' + now + "\nids "
                                       + used.toLatin1() + ' ' + now + "\ncopies " + client + ' ' + now + '\n'));
     const Reply again = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@old"}}));
-    QCOMPARE(again.status, 400);
+    QVERIFY2(again.status == 400, answerShown(again).constData());
     QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
     QCOMPARE(server.sentMails().size(), 0);
     const Reply next = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@new"}}));
@@ -1394,11 +1371,11 @@ void TestMarketPrintForm::fullMailState()
         QVERIFY2(notify.body.contains(copied ? QLatin1String("\"copy\":true") : QLatin1String("\"copy\":false")),
                  qPrintable(notify.body));
     } else {
-        QCOMPARE(notify.status, 429);
+        QVERIFY2(notify.status == 429, answerShown(notify).constData());
         QCOMPARE(notify.body, QStringLiteral("Too many orders for the site\n"));
     }
     QCOMPARE(server.sentMails().size(), int(notified) + int(copied));
-    QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"))), 200);
     QVERIFY(QFileInfo(state).size() <= kStateFileBound);
     if (notified && age > 600)
         QVERIFY(QFileInfo(state).size() < 1000);
@@ -1438,14 +1415,14 @@ void TestMarketPrintForm::stateInPlaceOfFile()
         QVERIFY(QFile::setPermissions(state, QFileDevice::Permissions()));
     }
     const Reply number = post(server, {{"kx_issue_id", "1"}});
-    QCOMPARE(number.status, 200);
+    QVERIFY2(number.status == 200, answerShown(number).constData());
     QVERIFY2(number.body.startsWith(QLatin1String("ID ")), qPrintable(number.body));
     QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}}).body, QStringLiteral("PROMO 12.5\n"));
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
     QVERIFY2(notify.status == 200 && notify.body.contains(QLatin1String("\"copy\":true")), qPrintable(notify.body));
-    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})).status, 400);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})), 400);
     QCOMPARE(server.sentMails().size(), 2);
-    QCOMPARE(post(server, order(QStringLiteral("check"))).status, 200);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"))), 200);
     // Kept where other users of the host cannot read it.
     if (folder) {
         const QFileInfo kept(temporary.filePath(QFileInfo(state).fileName()));
@@ -1571,6 +1548,93 @@ void TestMarketPrintForm::firstRequestsAtOnce()
     }
 }
 
+// Numbers asked by many new clients at once, as fast as the page answers them: each is its own,
+// though thousands share one second.
+void TestMarketPrintForm::numbersAreNeverGivenTwice()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.workers = 4;
+    QVERIFY(server.start(true));
+    const int count = qEnvironmentVariableIntValue("QV_ORDER_NUMBERS") > 0 ? qEnvironmentVariableIntValue("QV_ORDER_NUMBERS")
+                                                                           : 100000;
+    const int clients = 8;
+    const quint16 port = quint16(server.php.url(kPage).port());
+    std::atomic<int> next{0};
+    std::atomic<int> done{0};
+    std::vector<QStringList> given(clients);
+    std::vector<QByteArray> refused(clients);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < clients; ++t) {
+        threads.emplace_back([&, t] {
+            for (int n = next++; n < count; n = next++) {
+                // A network of its own for each number: a client's first number is always given.
+                const QString client = QStringLiteral("2001:db8:%1:%2::1").arg(n >> 16, 0, 16).arg(n & 0xffff, 0, 16);
+                const RawHttpAnswer answer = forwardedPost(port, "/" + kPage.toLatin1(), "kx_issue_id=1", client);
+                if (answer.status == 200 && answer.body.startsWith("ID ") && answer.body.endsWith('\n'))
+                    given[t].append(QString::fromLatin1(answer.body.mid(3).chopped(1)));
+                else if (refused[t].isEmpty())
+                    refused[t] = "HTTP " + QByteArray::number(answer.status) + ": " + answer.body;
+            }
+            ++done;
+        });
+    }
+    // The server's log is read meanwhile, or its pipe fills and the server waits.
+    QString messages;
+    while (done < clients) {
+        messages += server.php.takeLog().split(QLatin1Char('\n')).filter(QRegularExpression(QStringLiteral("Warning|Notice|Fatal"))).join('\n');
+        QThread::msleep(20);
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const QByteArray &refusal : refused)
+        QVERIFY2(refusal.isEmpty(), refusal.constData());
+    QSet<QString> unique;
+    for (const QStringList &numbers : given) {
+        for (const QString &number : numbers)
+            QVERIFY2(!unique.contains(number), qPrintable(QStringLiteral("given twice: ") + number));
+        unique.unite(QSet<QString>(numbers.cbegin(), numbers.cend()));
+    }
+    QCOMPARE(unique.size(), count);
+    // The order form takes the longest of them.
+    const QString last = given.front().isEmpty() ? QString() : given.front().last();
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{8}-\\d{6}-[0-9a-f]{16}-[0-9a-f]{8}$")).match(last).hasMatch(), qPrintable(last));
+    server.issued.insert(QStringLiteral("@last"), last);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@last"}}),
+                       QStringLiteral("127.0.0.9")),
+                  200);
+    QCOMPARE(messages + server.phpMessages(), QString());
+}
+
+// A checkout begun before an upgrade holds a number of six random digits: it still orders, once.
+void TestMarketPrintForm::numberOfTheEarlierFormatPosts()
+{
+    START_SERVER(server, true);
+    // The page makes the site's key on its first request.
+    QVERIFY(issuedId(server, QStringLiteral("@first")).contains(QLatin1Char('-')));
+    const QByteArray secret = fileBytes(stateFilePath(server.site.path(), QStringLiteral("kx_site_secret"))).mid(15);
+    QCOMPARE(secret.size(), 64);
+    const auto signedNumber = [&](const QDateTime &when) {
+        const QByteArray base = when.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")).toLatin1() + "-042517";
+        return QString::fromLatin1(base + '-'
+                                   + QMessageAuthenticationCode::hash("order " + base, secret, QCryptographicHash::Sha256)
+                                         .toHex()
+                                         .left(8));
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    server.issued.insert(QStringLiteral("@earlier"), signedNumber(now.addSecs(-3600)));
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@earlier"}})), 200);
+    const Reply again = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@earlier"}}));
+    QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
+    // Past its day, as any number.
+    server.issued.insert(QStringLiteral("@old"), signedNumber(now.addDays(-2)));
+    const Reply old = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@old"}}));
+    QCOMPARE(old.body, QStringLiteral("Invalid order: order number\n"));
+    QCOMPARE(server.sentMails().size(), 2);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
 void TestMarketPrintForm::promotionCodesAsTheServerFoldsThem_data()
 {
     QTest::addColumn<QString>("code");
@@ -1599,10 +1663,10 @@ void TestMarketPrintForm::promotionCodesAsTheServerFoldsThem()
     QFETCH(QString, promotion);
     START_SERVER(server, false);
     const Reply asked = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", code}});
-    QCOMPARE(asked.status, 200);
+    QVERIFY2(asked.status == 200, answerShown(asked).constData());
     QCOMPARE(asked.body, answer + QLatin1Char('\n'));
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_promo_code", code}}));
-    QCOMPARE(notify.status, 200);
+    QVERIFY2(notify.status == 200, answerShown(notify).constData());
     QVERIFY2(notify.body.contains(QStringLiteral("\"promotion\":") + promotion + QLatin1Char(',')), qPrintable(notify.body));
     QCOMPARE(server.phpMessages(), QString());
 }
@@ -1617,14 +1681,14 @@ void TestMarketPrintForm::codesAreGuessedOnlyAFewTimes()
     for (int i = 0; i < 200; ++i) {
         const QString code = i == 150 ? QStringLiteral("SUMMER10") : QStringLiteral("WORD%1").arg(i);
         const Reply asked = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", code}}, guesser);
-        QCOMPARE(asked.status, 200);
+        QVERIFY2(asked.status == 200, answerShown(asked).constData());
         priced += asked.body != QLatin1String("NO PROMO\n");
     }
     QCOMPARE(priced, 0);
     // The order prices the right code at nothing for that client.
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_promo_code", "summer10"}}),
                               guesser);
-    QCOMPARE(notify.status, 200);
+    QVERIFY2(notify.status == 200, answerShown(notify).constData());
     QVERIFY2(notify.body.contains(QLatin1String("\"promotion\":0,")), qPrintable(notify.body));
     QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}}, QStringLiteral("127.0.0.3")).body,
              QStringLiteral("PROMO 12.5\n"));
@@ -1641,7 +1705,7 @@ void TestMarketPrintForm::notificationInTheBuyersLanguage()
                        WebCommonMessages::scriptText(QStringLiteral("fr")).toUtf8()));
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_lang", "fr"},
                                                                       {"kx_item_quantity[]", "1"}, {"kx_country_code", "FR"}}));
-    QCOMPARE(notify.status, 200);
+    QVERIFY2(notify.status == 200, answerShown(notify).constData());
     const QStringList mails = server.sentMails();
     QCOMPARE(mails.size(), 1);
     for (const QString &line : {QStringLiteral("Frais de port: 4.90"), QStringLiteral("Taxe suppl\u00e9mentaire: 4.00"),
@@ -1676,7 +1740,7 @@ void TestMarketPrintForm::paypalPostsTheCartAtWholeUnits()
                                       {"kx_item_shop[]", "kx-id-s1"}, {"kx_item_product[]", "1"},
                                       {"kx_item_options[]", "-1.-1.-1"}, {"kx_item_quantity[]", "2"},
                                       {"kx_item_price[]", "1"}, {"kx_shipping", "1"}});
-    QCOMPARE(reply.status, 200);
+    QVERIFY2(reply.status == 200, answerShown(reply).constData());
     QVERIFY(reply.body.contains(QStringLiteral("action=\"https://www.paypal.com/cgi-bin/webscr\"")));
     for (const QString &field : {QStringLiteral("name=\"currency_code\" value=\"JPY\""), QStringLiteral("name=\"amount_1\" value=\"1500\""),
                                  QStringLiteral("name=\"quantity_1\" value=\"2\""), QStringLiteral("name=\"handling_cart\" value=\"300\""),

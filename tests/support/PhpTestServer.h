@@ -29,6 +29,9 @@ public:
     // More php.ini settings ("name=value"), given before start; they win over the defaults above.
     void setIniSettings(const QStringList &settings) { m_settings = settings; }
 
+    // Requests served at once by as many processes, given before start; one by default.
+    void setWorkers(int count) { m_workers = count; }
+
     // A router script that sees every request first, given before start.
     void setRouter(const QString &path) { m_router = path; }
 
@@ -39,6 +42,11 @@ public:
         if (program().isEmpty())
             return false;
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        if (m_workers > 1) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("PHP_CLI_SERVER_WORKERS"), QString::number(m_workers));
+            m_process.setProcessEnvironment(environment);
+        }
         QStringList arguments = {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
                                  QStringLiteral("-d"), QStringLiteral("display_errors=0"), QStringLiteral("-d"),
                                  QStringLiteral("log_errors=1")};
@@ -77,12 +85,22 @@ public:
         return m_log;
     }
 
+    // What the server wrote since the last call, kept nowhere: the log of many requests is large.
+    QString takeLog()
+    {
+        log();
+        QString text;
+        text.swap(m_log);
+        return text;
+    }
+
     QUrl url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path)); }
 
 private:
     QString m_folder;
     QStringList m_settings;
     QString m_router;
+    int m_workers = 1;
     quint16 m_port = 0;
     QProcess m_process;
     QString m_log;

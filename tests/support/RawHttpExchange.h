@@ -11,6 +11,7 @@
 #include <QHostAddress>
 #include <QMap>
 #include <QTcpSocket>
+#include <QUrl>
 #include <QtTest>
 
 struct RawHttpAnswer
@@ -71,3 +72,21 @@ inline QByteArray rawHttpPost(quint16 port, const QByteArray &target, const QByt
            + "\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(body.size())
            + "\r\nConnection: close\r\n\r\n" + body;
 }
+
+// One request on a connection of its own that the server closes after its answer (HTTP/1.0):
+// a client library would send a request again on a connection that closed before the answer,
+// and a script would run twice for it. The target is the URL's path and query; a body makes it
+// a form POST.
+inline RawHttpAnswer httpOnce(const QUrl &url, const QByteArray &method = "GET", const QByteArray &body = QByteArray(),
+                              const QHostAddress &from = QHostAddress(), int timeoutMs = 20000)
+{
+    const quint16 port = quint16(url.port());
+    QByteArray request = method + ' ' + url.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) + " HTTP/1.0\r\nHost: 127.0.0.1:"
+                         + QByteArray::number(port) + "\r\n";
+    if (method == "POST")
+        request += "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + QByteArray::number(body.size())
+                   + "\r\n";
+    request += "\r\n" + body;
+    return rawHttpExchange(port, request, timeoutMs, from);
+}
+

@@ -13,8 +13,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageAuthenticationCode>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
@@ -573,17 +571,13 @@ void TestFormPostScriptFile::burstsAreRefused()
     QVERIFY2(kept.size() == 4, qPrintable(kept.join(QLatin1Char(' '))));
     PhpTestServer server(folder);
     QVERIFY(server.start());
-    QNetworkAccessManager network;
     for (const QString &name : kept) {
         QVERIFY2(name.endsWith(QLatin1String(".php")), qPrintable(name));
         const QByteArray bytes = fileBytes(privateFolder.filePath(name));
         QVERIFY(!bytes.contains("203.0.113.7") && !bytes.contains("198.51.100.2"));
-        QNetworkReply *reply = network.get(QNetworkRequest(server.url(QStringLiteral("tessaline_private/") + name)));
-        QSignalSpy finished(reply, &QNetworkReply::finished);
-        QVERIFY(finished.wait(120000));
-        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-        QCOMPARE(reply->readAll(), QByteArray());
-        delete reply;
+        const RawHttpAnswer served = httpOnce(server.url(QStringLiteral("tessaline_private/") + name));
+        QCOMPARE(served.status, 200);
+        QCOMPARE(served.body, QByteArray());
     }
 }
 

@@ -15,8 +15,6 @@
 #include <QDomDocument>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QtTest>
 
 #include <sys/mount.h>
@@ -61,30 +59,15 @@ wait(function(){return label().indexOf('(0)')===0},function(){
 });
 )";
 
+// One request, one connection: nothing is sent twice, so the script runs once for it.
 QByteArray httpGet(const QString &url)
 {
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(url)));
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!finished.wait(15000))
-        return QByteArray();
-    const QByteArray body = reply->readAll();
-    reply->deleteLater();
-    return body;
+    return httpOnce(QUrl(url)).body;
 }
 
 QByteArray httpPost(const QUrl &url, const QByteArray &body)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = manager.post(request, body);
-    QSignalSpy finished(reply, &QNetworkReply::finished);
-    if (!finished.wait(15000))
-        return QByteArray();
-    const QByteArray result = reply->readAll();
-    reply->deleteLater();
-    return result;
+    return httpOnce(url, "POST", body).body;
 }
 
 // The moderation key of the sites the script tests make, in their private include.
@@ -958,8 +941,10 @@ void TestBlogInBrowser::stateOfAnyShape()
         QVERIFY(writeFileBytes(path, found));
     const QString peaks = temporary.filePath(QStringLiteral("peaks"));
     const QString prepend = temporary.filePath(QStringLiteral("prepend.php"));
+    // Each request's peak, and which request it was, for a count that differs to show.
     QVERIFY(writeFileBytes(prepend, "<?php\nregister_shutdown_function(function () {\n    file_put_contents('" + peaks.toUtf8()
-                                        + "', memory_get_peak_usage() . \"\\n\", FILE_APPEND);\n});\n"));
+                                        + "', memory_get_peak_usage() . ' ' . $_SERVER['REQUEST_METHOD'] . ' ' . "
+                                          "$_SERVER['REQUEST_URI'] . \"\\n\", FILE_APPEND);\n});\n"));
     PhpTestServer server(site.path());
     server.setIniSettings({QStringLiteral("memory_limit=32M"), QStringLiteral("auto_prepend_file=") + prepend,
                            QStringLiteral("sys_temp_dir=") + temporary.path()});
@@ -979,10 +964,11 @@ void TestBlogInBrowser::stateOfAnyShape()
     QCOMPARE(page.ids, ids);
     server.stop();
     QVERIFY2(logIsClean(server), qPrintable(server.log()));
-    const QList<QByteArray> peak = fileBytes(peaks).trimmed().split('\n');
-    QCOMPARE(peak.size(), 4);
-    for (const QByteArray &bytes : peak)
-        QVERIFY2(bytes.toLongLong() < 4 * 1024 * 1024 * QvTest::memoryCost, bytes.constData());
+    const QByteArray served = fileBytes(peaks).trimmed();
+    const QList<QByteArray> peak = served.split('\n');
+    QVERIFY2(peak.size() == 4, served.constData());
+    for (const QByteArray &line : peak)
+        QVERIFY2(line.split(' ').first().toLongLong() < 4 * 1024 * 1024 * QvTest::memoryCost, line.constData());
     if (!found.isNull())
         QVERIFY(QFileInfo(path).size() <= kStateFileBound);
 }
