@@ -603,9 +603,14 @@ QString UIWebSiteProperties::ftpHost()
     if (!publishesLocally() && !requireNonEmpty(ui->leGeneralManualHost))
         return QString();
     QString host = ui->leGeneralManualHost->text().trimmed().toLower();
+    // "ftpes://" asks for TLS from the first connection on: it stays in front of the name.
+    const QLatin1String explicitTls("ftpes://");
+    const bool tls = host.startsWith(explicitTls);
+    if (tls)
+        host.remove(0, explicitTls.size());
     host.remove(QStringLiteral("ftp://"));
     host.remove(QLatin1Char('/'));
-    return host;
+    return tls && !host.isEmpty() ? explicitTls + host : host;
 }
 
 QString UIWebSiteProperties::validatedLogin()

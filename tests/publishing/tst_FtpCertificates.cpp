@@ -2,7 +2,12 @@
 #include "publishing/FtpClient.h"
 #include "publishing/VFSFTP.h"
 
+#include "app/ApplicationSettings.h"
+#include "app/UserSettings.h"
+#include "model/WebProject.h"
+#include "support/FtpPublication.h"
 #include "support/FtpTestServer.h"
+#include "support/PagesSite.h"
 #include "support/TestCertificates.h"
 
 #include <QtTest>
@@ -78,6 +83,7 @@ private slots:
     void changedCertificateStopsBeforeThePassword();
     void serverWithoutTlsLaterGetsNoPassword();
     void certificateThatVerifiesIsTaken();
+    void publicationKeepsTheCertificateWithTheWebSpace();
 
 private:
     QvTest::Certificates certificates;
@@ -225,6 +231,52 @@ void tst_FtpCertificates::certificateThatVerifiesIsTaken()
     QVERIFY(!otherName.done);
     QCOMPARE(trust.questions.size(), 1);
     QVERIFY(!otherName.commands.join(QLatin1Char('\n')).contains(QLatin1String("PASS")));
+}
+
+// A publication run as the program makes it: the certificate is kept in the web space's user.xml,
+// and with no window to ask, a changed one ends the run before the password, saying why.
+void tst_FtpCertificates::publicationKeepsTheCertificateWithTheWebSpace()
+{
+    const QString a = certificates.fingerprint(QStringLiteral("a"));
+    const QString b = certificates.fingerprint(QStringLiteral("b"));
+    QTemporaryDir data;
+    ApplicationSettings::instance()->setCustomDataFolder(data.path());
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("vsftpd")));
+    QVERIFY(QvTest::present(server, certificates.pem(QStringLiteral("a"))));
+    UserSettings *user = ApplicationSettings::instance()->getUserSettings(QStringLiteral("tester"), true);
+    QVERIFY(user);
+    user->setCustomConnectionSettings(ftpTestServerSettings(server));
+    QVERIFY(user->save());
+    PagesSite site;
+    QVERIFY(site.open());
+    WebProject::setCurrentProject(nullptr);
+    const auto publishOnce = [&](QString *error, int *status) {
+        PublicationRequest request;
+        request.project = site.project.get();
+        request.WorkPath = site.project->projectContext().distantPath();
+        return publishRequest(request, user->getCustomConnectionSettings(), error, status);
+    };
+
+    QString error;
+    int status = 0;
+    QVERIFY2(publishOnce(&error, &status), qPrintable(error));
+    QTRY_COMPARE(user->getCustomConnectionSettings().ftp_settings.certificate, a);
+    UserSettings stored;
+    QVERIFY(stored.load(QStringLiteral("tester")));
+    QCOMPARE(stored.getCustomConnectionSettings().ftp_settings.certificate, a);
+
+    QVERIFY(QvTest::present(server, certificates.pem(QStringLiteral("b"))));
+    const int mark = server.logSize();
+    QVERIFY(!publishOnce(&error, &status));
+    QVERIFY(status != int(Publisher::Success) && status != int(Publisher::SuccessNothingToUpdate));
+    QVERIFY2(error.contains(QLatin1String("certificate changed")) && error.contains(a) && error.contains(b),
+             qPrintable(error));
+    QVERIFY(!server.log(mark).join(QLatin1Char(' ')).contains(QLatin1String("PASS")));
+    QCOMPARE(user->getCustomConnectionSettings().ftp_settings.certificate, a);
+
+    QVERIFY(QvTest::present(server, certificates.pem(QStringLiteral("a"))));
+    QVERIFY2(publishOnce(&error, &status), qPrintable(error));
 }
 
 QV_TEST_GUILESS_MAIN(tst_FtpCertificates)

@@ -644,6 +644,8 @@ void TestUIWebSiteProperties::validateAndApply_data()
                                             << none << none << map({{"path", stored}});
     QTest::newRow("host") << "custom" << map({{"leGeneralManualHost", " FTP://Ftp.Ex.COM/ "}}) << true << none << none
                           << none << map({{"host", "ftp.ex.com"}, {"login", "bob"}, {"password", "s3cret"}});
+    QTest::newRow("host over TLS only") << "custom" << map({{"leGeneralManualHost", " FTPES://Ftp.Ex.COM/ "}}) << true
+                                        << none << none << none << map({{"host", "ftpes://ftp.ex.com"}});
     QTest::newRow("three sites") << "custom" << map({{"multisite", true}, {"count", 2}, {"leMultisitePath", "site"}})
                                  << true << none << none << none
                                  << map({{"nb_sites", 3}, {"extended_site_path", "site(x)"}, {"enabled_multisite", true}});
