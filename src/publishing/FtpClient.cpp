@@ -279,7 +279,8 @@ struct FtpCurlGlue
     {
         auto *self = static_cast<FtpClient *>(userp);
         auto *ctx = static_cast<SSL_CTX *>(context);
-        // Told to verify nothing, libcurl loads no authorities: the ones it would use are loaded here.
+        // Told to verify nothing, libcurl loads no authorities: the ones it would use are loaded
+        // here, for the login; a data connection presents the login's certificate.
         char *file = nullptr;
         char *folder = nullptr;
         curl_easy_getinfo(easy, CURLINFO_CAINFO, &file);
@@ -289,7 +290,8 @@ struct FtpCurlGlue
             file = const_cast<char *>(chosen.constData());
             folder = nullptr;
         }
-        if ((file || folder) && SSL_CTX_load_verify_locations(ctx, file, folder) != 1)
+        if (self->m_state != FtpClient::LoggedIn && (file || folder)
+            && SSL_CTX_load_verify_locations(ctx, file, folder) != 1)
             ERR_clear_error();
         if (self->m_state == FtpClient::LoggedIn)
             SSL_CTX_set_session_cache_mode(ctx, SSL_SESS_CACHE_OFF);
@@ -300,27 +302,24 @@ struct FtpCurlGlue
         return CURLE_OK;
     }
 
-    // Every full handshake's certificate, before anything goes over the connection: taken when it
-    // verifies for the host against the authorities, or when it is the one the server is known by
-    // (at the login, any while none is known). A resumed session shows none: it continues one
-    // whose certificate was taken.
+    // Every full handshake's certificate, before anything goes over the connection. At the login
+    // it is taken when it verifies for the host against the authorities, or when it is the one the
+    // server is known by (any, while none is known); a data connection must present the one the
+    // login took. A resumed session shows none: it continues one whose certificate was taken.
     static int verifyCertificate(X509_STORE_CTX *store, void *arg)
     {
         auto *self = static_cast<FtpClient *>(arg);
         const QString fingerprint = fingerprintOf(X509_STORE_CTX_get0_cert(store));
-        const bool control = self->m_state != FtpClient::LoggedIn;
-        X509_VERIFY_PARAM *param = X509_STORE_CTX_get0_param(store);
-        const QByteArray host = QUrl::toAce(self->m_host);
-        if (X509_VERIFY_PARAM_set1_ip_asc(param, self->m_host.toLatin1().constData()) != 1)
-            X509_VERIFY_PARAM_set1_host(param, host.constData(), size_t(host.size()));
-        const bool verified = X509_verify_cert(store) == 1;
-        if (control) {
+        bool trusted = !fingerprint.isEmpty() && fingerprint == self->m_trusted;
+        if (self->m_state != FtpClient::LoggedIn) {
+            X509_VERIFY_PARAM *param = X509_STORE_CTX_get0_param(store);
+            const QByteArray host = QUrl::toAce(self->m_host);
+            if (X509_VERIFY_PARAM_set1_ip_asc(param, self->m_host.toLatin1().constData()) != 1)
+                X509_VERIFY_PARAM_set1_host(param, host.constData(), size_t(host.size()));
             self->m_presented = fingerprint;
-            self->m_presentedVerified = verified;
+            self->m_presentedVerified = X509_verify_cert(store) == 1;
+            trusted = trusted || self->m_presentedVerified || (!fingerprint.isEmpty() && self->m_trusted.isEmpty());
         }
-        const bool trusted = verified
-                             || (!fingerprint.isEmpty()
-                                 && (fingerprint == self->m_trusted || (control && self->m_trusted.isEmpty())));
         if (!trusted) {
             self->m_certificateRefused = true;
             X509_STORE_CTX_set_error(store, X509_V_ERR_CERT_REJECTED);
