@@ -416,12 +416,6 @@ void FtpClient::setRememberedCertificate(const QString &fingerprint, const QStri
     m_webSpace = webSpace;
 }
 
-QString FtpClient::rememberedCertificate() const
-{
-    QMutexLocker lock(&m_queueMutex);
-    return m_remembered;
-}
-
 void FtpClient::createHandles()
 {
     CURLM *multi = curl_multi_init();
@@ -754,7 +748,7 @@ void FtpClient::prepareEasy()
     // OpenSSL's context only certificates that verify are taken.
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, tlsIsOpenSsl() ? 0L : 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, tlsIsOpenSsl() ? 0L : 2L);
-    // libcurl reads no environment for its authorities; OpenSSL's own variable names other ones.
+    // libcurl reads no environment for its authorities; OpenSSL's own variable may name others.
     const QByteArray authorities = qgetenv("SSL_CERT_FILE");
     if (!authorities.isEmpty())
         curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.constData());
@@ -799,7 +793,6 @@ bool FtpClient::startTransfer(const PendingCommand &c)
         m_useSsl = seenWithTls || m_requireTls || !m_trusted.isEmpty() ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY);
         m_presented.clear();
         m_presentedVerified = false;
-        m_certificateChanged = false;
     }
     m_retryingLogin = false;
     if (c.command == Login) {
@@ -1187,7 +1180,6 @@ void FtpClient::handleTransferResult(int code)
             return;
         }
         if (m_certificateRefused) {
-            m_certificateChanged = true;
             m_error = UnknownError;
             m_errorString = tr("Login failed:\n%1")
                                 .arg(tr("The server's certificate changed: %1 presented the certificate %2 "

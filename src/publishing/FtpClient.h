@@ -59,16 +59,10 @@ public:
     // The time limit of one reply; tests lower it.
     void setReplyTimeLimit(int ms);
 
-    // The certificate the web space's server is known by (an SHA-256 fingerprint, as
-    // certificateFingerprint gives it), empty for none yet, and the web space it is kept with; for
-    // the logins from now on. With one remembered, the login is never sent without TLS.
+    // The certificate the web space's server is known by (its SHA-256 fingerprint, "AB:CD:…"),
+    // empty for none yet, and the web space it is kept with, for the logins from now on. With one
+    // remembered, the login is never sent without TLS.
     void setRememberedCertificate(const QString &fingerprint, const QString &webSpace = QString());
-    QString rememberedCertificate() const;
-    // The certificate the server presented at the last login, "AB:CD:…"; empty without TLS.
-    QString certificateFingerprint() const { return m_presented; }
-    // The last login was stopped, before the password, because the server presented another
-    // certificate than the remembered one.
-    bool certificateChanged() const { return m_certificateChanged; }
 
     // The queueing calls may come from any thread; the commands run in the client's thread.
     // A host given as "ftpes://name" is reached over TLS only, from the first login on.
@@ -225,7 +219,6 @@ private:
     bool m_presentedVerified = false;
     bool m_retryingLogin = false;
     bool m_certificateRefused = false;
-    bool m_certificateChanged = false;
     bool m_mlsd = false;          // the server named MLST among its features at login
     bool m_plainList = false;     // the server refused LIST -a
     bool m_listAll = false;       // the current listing asks for LIST -a
