@@ -233,8 +233,9 @@ void tst_FtpCertificates::certificateThatVerifiesIsTaken()
     QVERIFY(!otherName.commands.join(QLatin1Char('\n')).contains(QLatin1String("PASS")));
 }
 
-// A publication run as the program makes it: the certificate is kept in the web space's user.xml,
-// and with no window to ask, a changed one ends the run before the password, saying why.
+// A publication run as the program makes it: the certificate is kept in the web space's user.xml;
+// with no window to ask, a changed one ends the run before the password, saying why, and so does
+// the server once it no longer offers TLS.
 void tst_FtpCertificates::publicationKeepsTheCertificateWithTheWebSpace()
 {
     const QString a = certificates.fingerprint(QStringLiteral("a"));
@@ -277,6 +278,14 @@ void tst_FtpCertificates::publicationKeepsTheCertificateWithTheWebSpace()
 
     QVERIFY(QvTest::present(server, certificates.pem(QStringLiteral("a"))));
     QVERIFY2(publishOnce(&error, &status), qPrintable(error));
+
+    // The same server, no longer offering TLS.
+    server.vsftpd().tls = false;
+    QVERIFY(server.start(QStringLiteral("vsftpd")));
+    QVERIFY(!publishOnce(&error, &status));
+    QVERIFY(status != int(Publisher::Success) && status != int(Publisher::SuccessNothingToUpdate));
+    QVERIFY2(error.contains(QLatin1String("the password was not sent")), qPrintable(error));
+    QVERIFY(!server.log().join(QLatin1Char(' ')).contains(QLatin1String("PASS")));
 }
 
 QV_TEST_GUILESS_MAIN(tst_FtpCertificates)
