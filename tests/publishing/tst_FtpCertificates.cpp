@@ -1,5 +1,4 @@
 #include "publishing/FtpCertificateTrust.h"
-#include "publishing/FtpClient.h"
 #include "publishing/VFSFTP.h"
 
 #include "app/ApplicationSettings.h"
