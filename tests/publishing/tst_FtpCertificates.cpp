@@ -122,7 +122,8 @@ void tst_FtpCertificates::changedCertificateStopsBeforeThePassword()
     trust.kept.clear();
     const Publication changed = publish(server, a, "changed");
     QVERIFY(!changed.done);
-    QVERIFY2(!changed.commands.join(QLatin1Char('\n')).contains(QLatin1String("PASS")), qPrintable(changed.commands.join(QLatin1Char(' '))));
+    QVERIFY2(!changed.commands.join(QLatin1Char('\n')).contains(QLatin1String("PASS")),
+             qPrintable(changed.commands.join(QLatin1Char(' '))));
     QVERIFY(!changed.commands.join(QLatin1Char('\n')).contains(QLatin1String("USER")));
     QVERIFY2(changed.error.contains(QLatin1String("certificate changed")), qPrintable(changed.error));
     QVERIFY2(changed.error.contains(a) && changed.error.contains(b), qPrintable(changed.error));

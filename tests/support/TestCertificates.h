@@ -19,7 +19,8 @@ inline bool runOpenssl(const QStringList &arguments)
     const bool done = QvTest::waitForProcess(openssl) && openssl.exitStatus() == QProcess::NormalExit
                       && openssl.exitCode() == 0;
     if (!done)
-        qWarning("openssl %s: %s", qPrintable(arguments.join(QLatin1Char(' '))), openssl.readAllStandardError().constData());
+        qWarning("openssl %s: %s", qPrintable(arguments.join(QLatin1Char(' '))),
+                 openssl.readAllStandardError().constData());
     return done;
 }
 
@@ -64,7 +65,8 @@ public:
                          QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"), key,
                          QStringLiteral("-out"), request, QStringLiteral("-subj"), QStringLiteral("/CN=server")})
             || !runOpenssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), request,
-                            QStringLiteral("-CA"), authority(), QStringLiteral("-CAkey"), path(QStringLiteral("ca.key")),
+                            QStringLiteral("-CA"), authority(), QStringLiteral("-CAkey"),
+                            path(QStringLiteral("ca.key")),
                             QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), cert, QStringLiteral("-days"),
                             QStringLiteral("2"), QStringLiteral("-extfile"), extensions}))
             return QString();

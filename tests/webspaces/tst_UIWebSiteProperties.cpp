@@ -934,8 +934,9 @@ void TestUIWebSiteProperties::changedCertificateAsked()
     const auto testOnce = [&] {
         const int mark = server.logSize();
         QTest::mouseClick(form->pbGeneralManualConnectionTest, Qt::LeftButton);
-        QTest::qWaitFor([&] { return !dialog->connectionTest()->isRunning() && !form->pbGeneralManualConnectionTest->isChecked(); },
-                        QvTest::stateWait(1));
+        QTest::qWaitFor(
+            [&] { return !dialog->connectionTest()->isRunning() && !form->pbGeneralManualConnectionTest->isChecked(); },
+            QvTest::stateWait(1));
         return server.log(mark);
     };
     answers.questionAnswer = QDialogButtonBox::No;
