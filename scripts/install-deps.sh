@@ -21,6 +21,8 @@ packages=(
   fonts-dejavu-core
   # real servers and interpreters used by the tests
   python3 python3-pyftpdlib python3-openssl vsftpd php-cli php-mbstring
+  # the tool the tests make servers' certificates and their authority with
+  openssl
   # another unpacker reads the backup archives as the user's own tools would
   unzip
   # the libraries of pure-ftpd and ProFTPD, which the tests run unpacked (see fetch-test-ftp-servers.sh)

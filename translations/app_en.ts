@@ -1973,6 +1973,14 @@
 <context>
     <name>FtpClient</name>
     <message>
+        <source>The server&apos;s certificate changed: %1 presented the certificate %2 where it was known by the certificate %3. Someone may be answering in its place; the password was not sent.</source>
+        <translation>The server&apos;s certificate changed: %1 presented the certificate %2 where it was known by the certificate %3. Someone may be answering in its place; the password was not sent.</translation>
+    </message>
+    <message>
+        <source>%1 refuses TLS, which its address asks for; the password was not sent.</source>
+        <translation>%1 refuses TLS, which its address asks for; the password was not sent.</translation>
+    </message>
+    <message>
         <source>Aborted</source>
         <translation>Aborted</translation>
     </message>
@@ -4601,6 +4609,28 @@ do you want to overwrite it?</translation>
 </context>
 <context>
     <name>UIWebSiteProperties</name>
+    <message>
+        <source>Server certificate...</source>
+        <translation>Server certificate...</translation>
+    </message>
+    <message>
+        <source>The FTP server is known by the certificate with the SHA-256 fingerprint %1</source>
+        <translation>The FTP server is known by the certificate with the SHA-256 fingerprint %1</translation>
+    </message>
+    <message>
+        <source>The FTP server of this web space is known by its certificate, whose SHA-256 fingerprint is
+%1
+
+The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds?</source>
+        <translation>The FTP server of this web space is known by its certificate, whose SHA-256 fingerprint is
+%1
+
+The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds?</translation>
+    </message>
+    <message>
+        <source>Server certificate</source>
+        <translation>Server certificate</translation>
+    </message>
     <message>
         <source>name is not valid</source>
         <translation>This name is not valid.</translation>
@@ -8878,6 +8908,31 @@ Error: %2</translation>
     <message>
         <source>Can&apos;t write %1: %2</source>
         <translation>Can&apos;t write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebSpaceCertificateTrust</name>
+    <message>
+        <source>The server&apos;s certificate changed</source>
+        <translation>The server&apos;s certificate changed</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate changed: %1 now presents the certificate
+%2
+where it was known by the certificate
+%3.
+
+Your host may have renewed it, or someone may be answering in its place to take your password. The password has not been sent.
+
+Trust the new certificate and go on?</source>
+        <translation>The server&apos;s certificate changed: %1 now presents the certificate
+%2
+where it was known by the certificate
+%3.
+
+Your host may have renewed it, or someone may be answering in its place to take your password. The password has not been sent.
+
+Trust the new certificate and go on?</translation>
     </message>
 </context>
 </TS>

@@ -2082,6 +2082,14 @@
 <context>
     <name>FtpClient</name>
     <message>
+        <source>The server&apos;s certificate changed: %1 presented the certificate %2 where it was known by the certificate %3. Someone may be answering in its place; the password was not sent.</source>
+        <translation>Le certificat du serveur a changé : %1 a présenté le certificat %2 alors qu&apos;il était connu par le certificat %3. Quelqu&apos;un répond peut-être à sa place ; le mot de passe n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 refuses TLS, which its address asks for; the password was not sent.</source>
+        <translation>%1 refuse TLS, que son adresse demande ; le mot de passe n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
         <source>Aborted</source>
         <translation>Interrompu</translation>
     </message>
@@ -4827,6 +4835,28 @@ voulez-vous le remplacer ?</translation>
 </context>
 <context>
     <name>UIWebSiteProperties</name>
+    <message>
+        <source>Server certificate...</source>
+        <translation>Certificat du serveur...</translation>
+    </message>
+    <message>
+        <source>The FTP server is known by the certificate with the SHA-256 fingerprint %1</source>
+        <translation>Le serveur FTP est connu par le certificat d&apos;empreinte SHA-256 %1</translation>
+    </message>
+    <message>
+        <source>The FTP server of this web space is known by its certificate, whose SHA-256 fingerprint is
+%1
+
+The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds?</source>
+        <translation>Le serveur FTP de cet espace web est connu par son certificat, dont l&apos;empreinte SHA-256 est
+%1
+
+Le mot de passe n&apos;est envoyé qu&apos;à un serveur qui le présente, ou un certificat valide pour le nom du serveur. L&apos;oublier, pour que la prochaine connexion accepte le certificat qu&apos;elle trouvera ?</translation>
+    </message>
+    <message>
+        <source>Server certificate</source>
+        <translation>Certificat du serveur</translation>
+    </message>
     <message>
         <source>name is not valid</source>
         <translation>Ce nom n’est pas valide.</translation>
@@ -9085,6 +9115,31 @@ Erreur : %2</translation>
     <message>
         <source>Can&apos;t write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>WebSpaceCertificateTrust</name>
+    <message>
+        <source>The server&apos;s certificate changed</source>
+        <translation>Le certificat du serveur a changé</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate changed: %1 now presents the certificate
+%2
+where it was known by the certificate
+%3.
+
+Your host may have renewed it, or someone may be answering in its place to take your password. The password has not been sent.
+
+Trust the new certificate and go on?</source>
+        <translation>Le certificat du serveur a changé : %1 présente maintenant le certificat
+%2
+alors qu&apos;il était connu par le certificat
+%3.
+
+Votre hébergeur l&apos;a peut-être renouvelé, ou quelqu&apos;un répond peut-être à sa place pour obtenir votre mot de passe. Le mot de passe n&apos;a pas été envoyé.
+
+Faire confiance au nouveau certificat et continuer ?</translation>
     </message>
 </context>
 </TS>

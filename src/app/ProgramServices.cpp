@@ -8,6 +8,7 @@
 #include "resources/ResourceModelServices.h"
 #include "shop/ShopModelServices.h"
 #include "theme/ThemeModelServices.h"
+#include "webspaces/WebSpaceCertificateTrust.h"
 
 void installProgramServices()
 {
@@ -19,4 +20,6 @@ void installProgramServices()
     registerComponentKinds();
     installProjectImageImport();
     installProgramCanvasDialogs();
+    static WebSpaceCertificateTrust certificates;
+    FtpCertificateTrust::install(&certificates);
 }

@@ -8,5 +8,6 @@ CustomConnexionSettings::CustomConnexionSettings(const QString &login, const QSt
 bool CustomConnexionSettings::operator==(const CustomConnexionSettings &other) const
 {
     return login == other.login && password == other.password && host == other.host && port == other.port
-        && rootPath == other.rootPath && passive == other.passive;
+        && rootPath == other.rootPath && passive == other.passive && certificate == other.certificate
+        && webSpace == other.webSpace;
 }

@@ -28,4 +28,8 @@ public:
     quint16 port = 0;
     QString rootPath;
     bool passive = true;
+    // The fingerprint the server's certificate is known by, empty for none yet, and the web space
+    // that keeps it.
+    QString certificate;
+    QString webSpace;
 };

@@ -1,4 +1,5 @@
 #include "publishing/FtpClient.h"
+#include "publishing/FtpCertificateTrust.h"
 #include "util/SecretMask.h"
 
 #include <QIODevice>
@@ -10,9 +11,13 @@
 #include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
+#include <QtDebug>
 
 #include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
 #include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <cctype>
@@ -114,6 +119,16 @@ qint64 announcedSize(const QString &reply)
     bool ok = false;
     const qint64 size = m.hasMatch() ? m.captured(1).toLongLong(&ok) : -1;
     return ok ? size : -1;
+}
+
+// "AB:CD:…", as certificate tools show an SHA-256 fingerprint.
+QString fingerprintOf(X509 *certificate)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!certificate || X509_digest(certificate, EVP_sha256(), digest, &size) != 1)
+        return QString();
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(size)).toHex(':').toUpper());
 }
 
 bool hasControlCharacter(const QString &text)
@@ -260,12 +275,58 @@ struct FtpCurlGlue
     // which an upload never reads, so the next data connection would start a new session and be
     // refused. Without OpenSSL's client cache on the data connections, libcurl's copy of the
     // control connection's session stays resumable for all of them.
-    static CURLcode tlsContext(CURL *, void *context, void *userp)
+    static CURLcode tlsContext(CURL *easy, void *context, void *userp)
     {
         auto *self = static_cast<FtpClient *>(userp);
+        auto *ctx = static_cast<SSL_CTX *>(context);
+        // Told to verify nothing, libcurl loads no authorities: the ones it would use are loaded
+        // here, for the login; a data connection presents the login's certificate.
+        char *file = nullptr;
+        char *folder = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_CAINFO, &file);
+        curl_easy_getinfo(easy, CURLINFO_CAPATH, &folder);
+        const QByteArray chosen = qgetenv("SSL_CERT_FILE");
+        if (!chosen.isEmpty()) {
+            file = const_cast<char *>(chosen.constData());
+            folder = nullptr;
+        }
+        if (self->m_state != FtpClient::LoggedIn && (file || folder)
+            && SSL_CTX_load_verify_locations(ctx, file, folder) != 1)
+            ERR_clear_error();
         if (self->m_state == FtpClient::LoggedIn)
-            SSL_CTX_set_session_cache_mode(static_cast<SSL_CTX *>(context), SSL_SESS_CACHE_OFF);
+            SSL_CTX_set_session_cache_mode(ctx, SSL_SESS_CACHE_OFF);
+        // libcurl is told to verify nothing, since a certificate that does not verify may still be
+        // the one the server is known by: it is judged here, and a refusal ends the handshake.
+        SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+        SSL_CTX_set_cert_verify_callback(ctx, &FtpCurlGlue::verifyCertificate, self);
         return CURLE_OK;
+    }
+
+    // Every full handshake's certificate, before anything goes over the connection. At the login
+    // it is taken when it verifies for the host against the authorities, or when it is the one the
+    // server is known by (any, while none is known); a data connection must present the one the
+    // login took. A resumed session shows none: it continues one whose certificate was taken.
+    static int verifyCertificate(X509_STORE_CTX *store, void *arg)
+    {
+        auto *self = static_cast<FtpClient *>(arg);
+        const QString fingerprint = fingerprintOf(X509_STORE_CTX_get0_cert(store));
+        bool trusted = !fingerprint.isEmpty() && fingerprint == self->m_trusted;
+        if (self->m_state != FtpClient::LoggedIn) {
+            X509_VERIFY_PARAM *param = X509_STORE_CTX_get0_param(store);
+            const QByteArray host = QUrl::toAce(self->m_host);
+            if (X509_VERIFY_PARAM_set1_ip_asc(param, self->m_host.toLatin1().constData()) != 1)
+                X509_VERIFY_PARAM_set1_host(param, host.constData(), size_t(host.size()));
+            self->m_presented = fingerprint;
+            self->m_presentedVerified = X509_verify_cert(store) == 1;
+            trusted = trusted || self->m_presentedVerified || (!fingerprint.isEmpty() && self->m_trusted.isEmpty());
+        }
+        if (!trusted) {
+            self->m_certificateRefused = true;
+            X509_STORE_CTX_set_error(store, X509_V_ERR_CERT_REJECTED);
+            return 0;
+        }
+        X509_STORE_CTX_set_error(store, X509_V_OK);
+        return 1;
     }
 
     static int closeSocket(void *userp, curl_socket_t fd)
@@ -346,6 +407,13 @@ void FtpClient::setListingLimits(qint64 entries, qint64 bytes)
 void FtpClient::setReplyTimeLimit(int ms)
 {
     m_replyLimitMs = qMax(1, ms);
+}
+
+void FtpClient::setRememberedCertificate(const QString &fingerprint, const QString &webSpace)
+{
+    QMutexLocker lock(&m_queueMutex);
+    m_remembered = fingerprint.trimmed().toUpper();
+    m_webSpace = webSpace;
 }
 
 void FtpClient::createHandles()
@@ -605,21 +673,27 @@ void FtpClient::startNextCommand()
     }
 
     switch (c.command) {
-    case ConnectToHost:
+    case ConnectToHost: {
         if (m_state != Unconnected) {
             teardown();
             setState(Unconnected);
         }
+        QString host = c.arg;
+        const QLatin1String explicitTls("ftpes://");
+        m_requireTls = host.startsWith(explicitTls, Qt::CaseInsensitive);
+        if (m_requireTls)
+            host = host.mid(explicitTls.size());
         // What one server refused says nothing of another.
-        if (c.arg != m_host || c.port != m_port)
+        if (host != m_host || c.port != m_port)
             m_plainList = false;
-        m_host = c.arg;
+        m_host = host;
         m_port = c.port;
         setState(HostLookup);
         setState(Connecting);
         setState(Connected);
         scheduleFinish(false);
         return;
+    }
     case Close:
         if (m_state != Unconnected) {
             setState(Closing);
@@ -669,10 +743,15 @@ void FtpClient::prepareEasy()
     curl_easy_setopt(easy, CURLOPT_PASSWORD, m_password.toUtf8().constData());
     curl_easy_setopt(easy, CURLOPT_USE_SSL, m_useSsl);
     curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-    // Hosts commonly present certificates for another name; TLS here keeps the password off
-    // the wire, and refusing such servers would refuse publishing that works in clear.
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 0L);
+    // Hosts commonly present certificates that verify for no name (their own, another host's):
+    // such a server is known by its certificate instead, which the TLS context checks. Without
+    // OpenSSL's context only certificates that verify are taken.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, tlsIsOpenSsl() ? 0L : 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, tlsIsOpenSsl() ? 0L : 2L);
+    // libcurl reads no environment for its authorities; OpenSSL's own variable may name others.
+    const QByteArray authorities = qgetenv("SSL_CERT_FILE");
+    if (!authorities.isEmpty())
+        curl_easy_setopt(easy, CURLOPT_CAINFO, authorities.constData());
     if (tlsIsOpenSsl()) {
         curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &FtpCurlGlue::tlsContext);
         curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, this);
@@ -699,11 +778,25 @@ void FtpClient::prepareEasy()
 bool FtpClient::startTransfer(const PendingCommand &c)
 {
     CURL *easy = static_cast<CURL *>(m_easy);
-    if (c.command == Login) {
+    if (c.command == Login && !m_retryingLogin) {
         m_user = c.arg;
         m_password = c.arg2;
-        QMutexLocker lock(&tlsServersMutex);
-        m_useSsl = tlsServers.contains(serverKey()) ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY);
+        {
+            QMutexLocker lock(&m_queueMutex);
+            m_trusted = m_remembered;
+        }
+        bool seenWithTls = false;
+        {
+            QMutexLocker lock(&tlsServersMutex);
+            seenWithTls = tlsServers.contains(serverKey());
+        }
+        m_useSsl = seenWithTls || m_requireTls || !m_trusted.isEmpty() ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY);
+        m_presented.clear();
+        m_presentedVerified = false;
+    }
+    m_retryingLogin = false;
+    if (c.command == Login) {
+        m_certificateRefused = false;
         m_mlsd = false;
         m_inFeatures = false;
     }
@@ -1068,21 +1161,38 @@ void FtpClient::handleTransferResult(int code)
         return;
 
     if (command == Login) {
+        // The handshake refused the certificate, before the password: asked whether the new one
+        // is taken, the login goes again.
+        if (m_certificateRefused && acceptPresentedCertificate()) {
+            restartLogin();
+            return;
+        }
         if (code == CURLE_OK) {
             if (m_sawTlsAccepted) {
-                QMutexLocker lock(&tlsServersMutex);
-                tlsServers.insert(serverKey());
+                {
+                    QMutexLocker lock(&tlsServersMutex);
+                    tlsServers.insert(serverKey());
+                }
+                noteCertificate();
             }
             setState(LoggedIn);
             finishCurrent(false);
             return;
         }
-        if (code == CURLE_USE_SSL_FAILED && m_useSsl == long(CURLUSESSL_ALL)) {
+        if (m_certificateRefused) {
             m_error = UnknownError;
             m_errorString = tr("Login failed:\n%1")
-                                .arg(tr("%1 protected the login with TLS before and now refuses it; "
-                                        "the password was not sent.")
-                                         .arg(m_host));
+                                .arg(tr("The server's certificate changed: %1 presented the certificate %2 "
+                                        "where it was known by the certificate %3. Someone may be answering in "
+                                        "its place; the password was not sent.")
+                                         .arg(m_host, m_presented, m_trusted));
+        } else if (code == CURLE_USE_SSL_FAILED && m_useSsl == long(CURLUSESSL_ALL)) {
+            m_error = UnknownError;
+            const QString why = m_requireTls
+                                    ? tr("%1 refuses TLS, which its address asks for; the password was not sent.")
+                                    : tr("%1 protected the login with TLS before and now refuses it; "
+                                         "the password was not sent.");
+            m_errorString = tr("Login failed:\n%1").arg(why.arg(m_host));
         } else if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT) {
             m_error = code == CURLE_COULDNT_RESOLVE_HOST ? HostNotFound : ConnectionRefused;
             m_errorString = tr("Connecting to host failed:\n%1").arg(failureText(code));
@@ -1093,7 +1203,8 @@ void FtpClient::handleTransferResult(int code)
         // A server that ends the connection while it is greeted or given the login is seen
         // going away during the login, as it happens; a refusal comes first as the login's result.
         const bool dropped = m_sawReply && code != CURLE_LOGIN_DENIED && code != CURLE_USE_SSL_FAILED
-                             && code != CURLE_OPERATION_TIMEDOUT && code != CURLE_ABORTED_BY_CALLBACK;
+                             && code != CURLE_OPERATION_TIMEDOUT && code != CURLE_ABORTED_BY_CALLBACK
+                             && !m_certificateRefused;
         const int id = currentId();
         teardown();
         if (dropped)
@@ -1185,6 +1296,61 @@ void FtpClient::handleTransferResult(int code)
     m_closedByServer = m_replyCode < 400
                        && (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING);
     failCurrent(UnknownError, failureText(code));
+}
+
+// The same login on a new connection.
+void FtpClient::restartLogin()
+{
+    teardown();
+    m_retryingLogin = true;
+    PendingCommand c;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (m_pending.isEmpty())
+            return;
+        c = m_pending.first();
+    }
+    if (!startTransfer(c))
+        failCurrent(UnknownError, m_errorString);
+}
+
+bool FtpClient::acceptPresentedCertificate()
+{
+    FtpCertificateTrust *trust = FtpCertificateTrust::installed();
+    if (m_presented.isEmpty() || m_trusted.isEmpty() || !trust)
+        return false;
+    QString webSpace;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        webSpace = m_webSpace;
+    }
+    if (!trust->acceptChanged(webSpace, m_host, m_trusted, m_presented))
+        return false;
+    m_trusted = m_presented;
+    return true;
+}
+
+// A certificate taken at the login is the one the web space's server is known by from now on.
+void FtpClient::noteCertificate()
+{
+    // A resumed session presents none: it continues the last login's.
+    if (m_presented.isEmpty())
+        return;
+    m_trusted = m_presented;
+    QString webSpace;
+    {
+        QMutexLocker lock(&m_queueMutex);
+        if (m_presented == m_remembered)
+            return;
+        m_remembered = m_presented;
+        webSpace = m_webSpace;
+    }
+    if (!m_presentedVerified)
+        qInfo("FTP: %s presented a certificate that does not verify for it; trusted from now on for this web "
+              "space: SHA-256 %s",
+              qPrintable(m_host), qPrintable(m_presented));
+    if (FtpCertificateTrust *trust = FtpCertificateTrust::installed(); trust && !webSpace.isEmpty())
+        trust->remember(webSpace, m_presented);
 }
 
 bool FtpClient::confirmedOnly(Command command)

@@ -23,6 +23,9 @@ struct curl_slist;
 // control connection, in binary and passive mode, with UTF-8 names and TLS whenever the
 // server offers it; folders are listed with MLSD where the server offers it, LIST -a otherwise
 // (plain LIST where that is refused).
+// A server certificate that verifies for the host against the system's authorities is taken; one
+// that does not is taken when it is the one remembered for the web space, or when none is
+// remembered yet (then it is remembered), and checked before the login is sent.
 // Driven by the event loop of the thread it belongs to.
 class FtpClient : public QObject
 {
@@ -56,7 +59,13 @@ public:
     // The time limit of one reply; tests lower it.
     void setReplyTimeLimit(int ms);
 
+    // The certificate the web space's server is known by (its SHA-256 fingerprint, "AB:CD:…"),
+    // empty for none yet, and the web space it is kept with, for the logins from now on. With one
+    // remembered, the login is never sent without TLS.
+    void setRememberedCertificate(const QString &fingerprint, const QString &webSpace = QString());
+
     // The queueing calls may come from any thread; the commands run in the client's thread.
+    // A host given as "ftpes://name" is reached over TLS only, from the first login on.
     int connectToHost(const QString &host, quint16 port = 21);
     int login(const QString &user = QString(), const QString &password = QString());
     int close();
@@ -156,6 +165,10 @@ private:
     QString withoutPassword(const QString &text) const;
     QByteArray urlFor(const QString &path) const;
     QString serverKey() const;
+    // Whether a login that ended with the certificate refused goes on with the presented one.
+    bool acceptPresentedCertificate();
+    void restartLogin();
+    void noteCertificate();
     void driveCurl(int fd, int events);
     void watchSocket(int fd, int what);
     void driveAgainIfIdle();
@@ -195,6 +208,17 @@ private:
     QString m_user;
     QString m_password;
     long m_useSsl = 0;
+    bool m_requireTls = false;     // "ftpes://"
+    // Guarded by the queue's mutex: set from the caller's thread.
+    QString m_remembered;
+    QString m_webSpace;
+    // A certificate that does not verify for the host is taken when it is this one (or, while
+    // this is empty at the login, any, which is then remembered).
+    QString m_trusted;
+    QString m_presented;
+    bool m_presentedVerified = false;
+    bool m_retryingLogin = false;
+    bool m_certificateRefused = false;
     bool m_mlsd = false;          // the server named MLST among its features at login
     bool m_plainList = false;     // the server refused LIST -a
     bool m_listAll = false;       // the current listing asks for LIST -a

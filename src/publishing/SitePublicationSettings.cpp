@@ -27,6 +27,9 @@ void FtpConnectionSettings::map(XmlMappingStream &stream)
     mapString(stream, QStringLiteral("login"), &login);
     mapObject(stream, QStringLiteral("password"), password);
     mapString(stream, QStringLiteral("path"), &path);
+    // Written only once known, so that a web space that never saw TLS keeps its file as it was.
+    if (stream.isReading() || !certificate.isEmpty())
+        mapString(stream, QStringLiteral("certificate"), &certificate);
 }
 
 void SqlDatabaseSettings::map(XmlMappingStream &stream)

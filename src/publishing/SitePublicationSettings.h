@@ -17,6 +17,8 @@ public:
     QString login;
     EncryptedString password;
     QString path;
+    // The SHA-256 fingerprint of the server's TLS certificate, as first seen; empty until then.
+    QString certificate;
 };
 
 // The database account that a web space's dynamic pages use; the password is

@@ -60,6 +60,7 @@ bool VFSFTP::connect(const CustomConnexionSettings &settings)
     lastRunSilent = false;
     commander->setConnection(settings.host, settings.port, settings.passive, settings.rootPath);
     commander->setLogin(settings.login, settings.password);
+    commander->getFtp()->setRememberedCertificate(settings.certificate, settings.webSpace);
     connected = true;
     return true;
 }

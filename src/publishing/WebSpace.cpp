@@ -29,6 +29,7 @@ bool WebSpace::build(const QString &name, const SitePublicationSettings &setting
 {
     *this = WebSpace();
     userName = name;
+    certificate = settings.ftp_settings.certificate;
     publicationType = settings.type_publication;
     localFolder = settings.local_path;
 

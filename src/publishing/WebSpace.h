@@ -25,6 +25,8 @@ public:
     QString getHostCode() const { return hostCode; }
     QString getLogin() const { return login; }
     QString getPassword() const { return password; }
+    // The fingerprint of the FTP server's certificate as first seen; empty until then.
+    QString getCertificate() const { return certificate; }
     QString getAccountLogin() const { return accountLogin; }
     QString getUserName() const { return userName; }
     QString getCustomPath() const { return customPath; }
@@ -61,6 +63,7 @@ private:
     QString hostCode;
     QString login;
     QString password;
+    QString certificate;
     QString accountLogin;
     QString userName;
     QString customPath;

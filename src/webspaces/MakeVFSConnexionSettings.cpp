@@ -22,6 +22,8 @@ CustomConnexionSettings makeVFSConnexionSettings(const WebSpace &webSpace)
         const int port = webSpace.getFtpConfig().getPort();
         settings.setHost(webSpace.getFtpServer(), port >= 1 && port <= 65535 ? quint16(port) : quint16(21));
         settings.setRootPath(webSpace.getRemoteFolder());
+        settings.certificate = webSpace.getCertificate();
+        settings.webSpace = webSpace.getUserName();
         break;
     }
     default:

@@ -3,6 +3,7 @@
 #include "ui_UIWebSiteProperties.h"
 
 #include "app/ApplicationSettings.h"
+#include "app/UserSettings.h"
 #include "model/WebProject.h"
 #include "publishing/AsyncVFS.h"
 #include "publishing/CreateVirtualFileSystem.h"
@@ -148,6 +149,13 @@ UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpac
     connect(ui->cbMultisiteCount, qOverload<int>(&QComboBox::activated), this,
             &UIWebSiteProperties::onMultisiteCountChanged);
 
+    m_certificateButton = new QPushButton(tr("Server certificate..."), ui->wGeneralManual);
+    m_certificateButton->setObjectName(QStringLiteral("pbGeneralManualCertificate"));
+    m_certificateButton->setGeometry(12, 215, 160, 26);
+    m_certificateButton->hide();
+    connect(m_certificateButton, &QPushButton::clicked, this, &UIWebSiteProperties::showCertificate);
+    connect(m_connectionTest, &QThread::finished, this, &UIWebSiteProperties::takeRememberedCertificate);
+
     setFontPixelSize(ui->gbDBEnabled, 13, false);
     setFixedDialogSize(this);
 
@@ -263,6 +271,7 @@ void UIWebSiteProperties::loadSettings()
         ui->leGeneralManualLogin->setText(ftp.login);
         ui->leGeneralManualPassword->setText(ftp.password.value());
         ui->leGeneralManualRemoteFolder->setText(ftp.path);
+        updateCertificateButton();
 
         if (predefined) {
             ui->lCurrentHost->show();
@@ -440,10 +449,50 @@ void UIWebSiteProperties::testConnection(bool checked)
     ui->lGeneralManualConnectionTest->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     if (m_connectionTest->isRunning() && !checked)
         m_connectionTest->abort();
-    else if (!m_connectionTest->isRunning() && checked)
+    else if (!m_connectionTest->isRunning() && checked) {
+        m_certificateBeforeTest = storedCertificate();
         m_connectionTest->start(m_webSpaceName, m_settings);
+    }
     else
         ui->pbGeneralManualConnectionTest->setChecked(false);
+}
+
+void UIWebSiteProperties::updateCertificateButton()
+{
+    const QString fingerprint = m_settings.ftp_settings.certificate;
+    m_certificateButton->setVisible(!fingerprint.isEmpty());
+    m_certificateButton->setToolTip(tr("The FTP server is known by the certificate with the SHA-256 fingerprint %1")
+                                        .arg(fingerprint));
+}
+
+QString UIWebSiteProperties::storedCertificate() const
+{
+    UserSettings *user = ApplicationSettings::instance()->getUserSettings(m_webSpaceName, false);
+    return user ? user->getCustomConnectionSettings().ftp_settings.certificate : QString();
+}
+
+void UIWebSiteProperties::takeRememberedCertificate()
+{
+    // Only what the test itself kept: one forgotten here stays forgotten.
+    const QString stored = storedCertificate();
+    if (stored != m_certificateBeforeTest)
+        m_settings.ftp_settings.certificate = stored;
+    updateCertificateButton();
+}
+
+void UIWebSiteProperties::showCertificate()
+{
+    const QString text = tr("The FTP server of this web space is known by its certificate, whose SHA-256 fingerprint "
+                            "is\n%1\n\nThe password is sent only to a server that presents it, or a certificate "
+                            "that verifies for the server's name. Forget it, so that the next connection takes "
+                            "the certificate it finds?")
+                             .arg(m_settings.ftp_settings.certificate);
+    if (StylizedMessageBox::question(this, tr("Server certificate"), text, QString(), QString(),
+                                     QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
+        != QDialogButtonBox::Yes)
+        return;
+    m_settings.ftp_settings.certificate.clear();
+    updateCertificateButton();
 }
 
 void UIWebSiteProperties::setTextButton(const QString &text)
@@ -554,9 +603,14 @@ QString UIWebSiteProperties::ftpHost()
     if (!publishesLocally() && !requireNonEmpty(ui->leGeneralManualHost))
         return QString();
     QString host = ui->leGeneralManualHost->text().trimmed().toLower();
+    // "ftpes://" asks for TLS from the first connection on: it stays in front of the name.
+    const QLatin1String explicitTls("ftpes://");
+    const bool tls = host.startsWith(explicitTls);
+    if (tls)
+        host.remove(0, explicitTls.size());
     host.remove(QStringLiteral("ftp://"));
     host.remove(QLatin1Char('/'));
-    return host;
+    return tls && !host.isEmpty() ? explicitTls + host : host;
 }
 
 QString UIWebSiteProperties::validatedLogin()

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QPushButton;
 class AsyncConnectionTest;
 class AsyncVFS;
 class QLineEdit;
@@ -43,6 +44,8 @@ public:
     QString addressSuffix() const { return m_addressSuffix; }
     AsyncConnectionTest *connectionTest() const { return m_connectionTest; }
     AsyncVFS *accountService() const { return m_accountService; }
+    // Shown while the web space's FTP server is known by a certificate: tells it, and forgets it.
+    QPushButton *certificateButton() const { return m_certificateButton; }
 
     // Shows the working settings in the form.
     void loadSettings();
@@ -76,6 +79,7 @@ protected slots:
     void showHelp();
     void buyMoreSpace();
     void affiliate();
+    void showCertificate();
 
 private:
     // Takes the typed name: refuses it, or (when rename is set) renames the web space's folder to it.
@@ -87,6 +91,10 @@ private:
     QString ftpHost();
     void showPage(QWidget *widget);
     void inform(const QString &title, const QString &text);
+    void updateCertificateButton();
+    // A connection test may have made the server known by its certificate.
+    void takeRememberedCertificate();
+    QString storedCertificate() const;
 
     std::unique_ptr<Ui::UIWebSiteProperties> ui;
     QString m_webSpaceName;
@@ -97,6 +105,8 @@ private:
     QString m_addressSuffix;
     AsyncConnectionTest *m_connectionTest = nullptr;
     AsyncVFS *m_accountService = nullptr;
+    QPushButton *m_certificateButton = nullptr;
+    QString m_certificateBeforeTest;
     QPixmap m_generalLogo;
     QString m_generalTitle;
     QString m_generalNote;

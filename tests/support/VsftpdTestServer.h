@@ -32,6 +32,8 @@ class VsftpdTestServer
 public:
     QString user = QStringLiteral("anonymous");
     quint16 port = 0;
+    // False for a server that offers no TLS at all, from the next start on.
+    bool tls = true;
 
     ~VsftpdTestServer() { stop(); }
 
@@ -242,7 +244,7 @@ private:
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
-        const QStringList lines{
+        QStringList lines{
             // A session of its own for each connection the held socket takes (see inetd.py).
             QStringLiteral("listen=NO"), QStringLiteral("listen_ipv6=NO"),
             // Containers often forbid the namespaces and system call filter vsftpd sets up.
@@ -254,14 +256,15 @@ private:
             // dies mid-transfer, never after a loopback copy that ended before the kill.
             QStringLiteral("anon_max_rate=16777216"),
             QStringLiteral("anon_other_write_enable=YES"), QStringLiteral("anon_umask=000"),
-            QStringLiteral("ssl_enable=YES"), QStringLiteral("allow_anon_ssl=YES"),
-            QStringLiteral("force_anon_logins_ssl=YES"), QStringLiteral("force_anon_data_ssl=YES"),
-            QStringLiteral("require_ssl_reuse=YES"), QStringLiteral("ssl_ciphers=HIGH"),
-            QStringLiteral("rsa_cert_file=") + certificatePath(),
             QStringLiteral("xferlog_enable=YES"), QStringLiteral("xferlog_std_format=NO"),
             QStringLiteral("log_ftp_protocol=YES"), QStringLiteral("debug_ssl=YES"),
             QStringLiteral("vsftpd_log_file=") + logPath(),
         };
+        if (tls)
+            lines << QStringLiteral("ssl_enable=YES") << QStringLiteral("allow_anon_ssl=YES")
+                  << QStringLiteral("force_anon_logins_ssl=YES") << QStringLiteral("force_anon_data_ssl=YES")
+                  << QStringLiteral("require_ssl_reuse=YES") << QStringLiteral("ssl_ciphers=HIGH")
+                  << QStringLiteral("rsa_cert_file=") + certificatePath();
         file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
         file.close();
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -4,6 +4,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/ProgramStartup.h"
+#include "app/UserSettings.h"
 #include "publishing/AsyncVFS.h"
 #include "webspaces/AsyncConnectionTest.h"
 #include "webspaces/UIChooseHost.h"
@@ -19,6 +20,7 @@
 #include "support/HostListFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/TempHome.h"
+#include "support/TestCertificates.h"
 
 #include <QtTest>
 
@@ -181,6 +183,7 @@ private slots:
     void testButton_data();
     void testButton();
     void destroyedWhileBusy();
+    void changedCertificateAsked();
     void grabPicture();
     void texts();
 
@@ -641,6 +644,8 @@ void TestUIWebSiteProperties::validateAndApply_data()
                                             << none << none << map({{"path", stored}});
     QTest::newRow("host") << "custom" << map({{"leGeneralManualHost", " FTP://Ftp.Ex.COM/ "}}) << true << none << none
                           << none << map({{"host", "ftp.ex.com"}, {"login", "bob"}, {"password", "s3cret"}});
+    QTest::newRow("host over TLS only") << "custom" << map({{"leGeneralManualHost", " FTPES://Ftp.Ex.COM/ "}}) << true
+                                        << none << none << none << map({{"host", "ftpes://ftp.ex.com"}});
     QTest::newRow("three sites") << "custom" << map({{"multisite", true}, {"count", 2}, {"leMultisitePath", "site"}})
                                  << true << none << none << none
                                  << map({{"nb_sites", 3}, {"extended_site_path", "site(x)"}, {"enabled_multisite", true}});
@@ -893,6 +898,76 @@ void TestUIWebSiteProperties::destroyedWhileBusy()
     QTest::qWait(300);
     QCOMPARE(late, QStringList());
     QCOMPARE(FakeRemoteDisk::alive().load(), 0);
+}
+
+// The connection test asks over the dialog whether a changed certificate is taken; the dialog
+// shows the certificate the server is known by and forgets it when told.
+void TestUIWebSiteProperties::changedCertificateAsked()
+{
+    if (!VsftpdTestServer::runsHere())
+        QSKIP("vsftpd needs root to serve its chroot'ed folder");
+    QvTest::Certificates certificates;
+    QVERIFY(!certificates.selfSigned(QStringLiteral("a"), QStringLiteral("127.0.0.1")).isEmpty());
+    QVERIFY(!certificates.selfSigned(QStringLiteral("b"), QStringLiteral("evil.example")).isEmpty());
+    const QString a = certificates.fingerprint(QStringLiteral("a"));
+    const QString b = certificates.fingerprint(QStringLiteral("b"));
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("vsftpd")));
+    QVERIFY(QvTest::present(server, certificates.pem(QStringLiteral("b"))));
+
+    SitePublicationSettings site = customSite();
+    site.ftp_settings.host = QStringLiteral("127.0.0.1");
+    site.ftp_settings.port = server.port;
+    site.ftp_settings.passive_mode = true;
+    site.ftp_settings.login = server.user;
+    site.ftp_settings.password.setValue(server.password);
+    site.ftp_settings.certificate = a;
+    UserSettings *user = ApplicationSettings::instance()->getUserSettings(QStringLiteral("A"), true);
+    QVERIFY(user);
+    user->setCustomConnectionSettings(site);
+    QVERIFY(user->save());
+    auto dialog = open(site, QStringLiteral("A"), true);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    QVERIFY(shown(dialog->certificateButton()));
+    QVERIFY(dialog->certificateButton()->toolTip().contains(a));
+
+    const auto testOnce = [&] {
+        const int mark = server.logSize();
+        QTest::mouseClick(form->pbGeneralManualConnectionTest, Qt::LeftButton);
+        QTest::qWaitFor(
+            [&] { return !dialog->connectionTest()->isRunning() && !form->pbGeneralManualConnectionTest->isChecked(); },
+            QvTest::stateWait(1));
+        return server.log(mark);
+    };
+    answers.questionAnswer = QDialogButtonBox::No;
+    const QStringList refused = testOnce();
+    QVERIFY(!dialog->connectionTest()->isRunning());
+    QCOMPARE(answers.questions.size(), 1);
+    QVERIFY2(answers.questions.first().startsWith(QStringLiteral("The server's certificate changed|")),
+             qPrintable(answers.questions.first()));
+    QVERIFY(answers.questions.first().contains(a) && answers.questions.first().contains(b));
+    QVERIFY(!refused.join(QLatin1Char(' ')).contains(QLatin1String("PASS")));
+    QTRY_VERIFY(form->lGeneralManualConnectionTest->text().contains(QLatin1String("certificate changed")));
+    QCOMPARE(dialog->settings().ftp_settings.certificate, a);
+
+    answers.questionAnswer = QDialogButtonBox::Yes;
+    const QStringList taken = testOnce();
+    QVERIFY(!dialog->connectionTest()->isRunning());
+    QCOMPARE(answers.questions.size(), 2);
+    QVERIFY(taken.contains(QStringLiteral("PASS ******")));
+    QTRY_VERIFY(form->lGeneralManualConnectionTest->text().endsWith(QLatin1String("Success")));
+    QTRY_COMPARE(dialog->settings().ftp_settings.certificate, b);
+    UserSettings stored;
+    QVERIFY(stored.load(QStringLiteral("A")));
+    QCOMPARE(stored.getCustomConnectionSettings().ftp_settings.certificate, b);
+    QVERIFY(dialog->certificateButton()->toolTip().contains(b));
+
+    // Forgotten, it leaves the settings the dialog hands back.
+    dialog->certificateButton()->click();
+    QCOMPARE(answers.questions.size(), 3);
+    QVERIFY(answers.questions.last().contains(b));
+    QVERIFY(dialog->settings().ftp_settings.certificate.isEmpty());
+    QVERIFY(!shown(dialog->certificateButton()));
 }
 
 void TestUIWebSiteProperties::grabPicture()
