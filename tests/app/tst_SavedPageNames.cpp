@@ -13,6 +13,7 @@
 #include "properties/WebPageSelectorControl.h"
 #include "publishing/UserSession.h"
 #include "references/VirtualDirectory.h"
+#include "references/VirtualFolderNode.h"
 #include "resources/ResourcesPagesTreeView.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -192,6 +193,7 @@ private slots:
     void quittingAsksAboutAnUnsavedName_data();
     void quittingAsksAboutAnUnsavedName();
     void newHomePageIsWrittenAtOnce();
+    void newFolderInThePageListWaitsForSave();
 
 private:
     // The changes of the page lists, each with the name the user types.
@@ -378,6 +380,33 @@ void tst_SavedPageNames::newHomePageIsWrittenAtOnce()
     WebProject stored;
     QVERIFY(stored.open(site(), false));
     QCOMPARE(stored.projectContext().homePage(), kPage);
+}
+
+// A folder made in the page list is a change of the list like a name: Save writes it.
+void tst_SavedPageNames::newFolderInThePageListWaitsForSave()
+{
+    startProgram();
+    ResourcesPagesTreeView *tree = window->getPagePanel()->getPagesTree();
+    const auto storedFolders = [] {
+        VirtualFolderNode stored;
+        stored.load(WebProject::pagesTreeName, site() + QStringLiteral("web_pages/"), QStringLiteral("*.wpml"),
+                    QDir::Files);
+        QStringList names;
+        for (VirtualFolderNode *child = stored.firstChild(); child; child = child->nextSibling()) {
+            if (child->isFolder())
+                names << child->name();
+        }
+        return names;
+    };
+    QCOMPARE(storedFolders(), QStringList());
+    tree->getNewFolderAction()->trigger();
+    const auto *made = static_cast<VirtualTreeViewItem *>(tree->currentItem());
+    QVERIFY(made && made->isFolder());
+    QVERIFY(saveCommand(window.get())->isEnabled());
+    QVERIFY(window->isWindowModified());
+    saveCommand(window.get())->trigger();
+    QCOMPARE(storedFolders(), QStringList{made->text(0)});
+    QVERIFY(!saveCommand(window.get())->isEnabled());
 }
 
 int main(int argc, char **argv)
