@@ -347,6 +347,8 @@ void WysiwygTessalineView::editPageProperties(const QString &tabName)
     // Links to the page carry its custom name.
     if (edited.background.custom_page_name != customName)
         project->markAllPagesModified(true);
+    // The site's indexes were touched for the page written at OK: the site's file is written with it.
+    project->saveProjectOrTell();
     // The canvas, language codes, background and undo history start again from the saved page.
     onWebProject_reading_page(page);
     emit pagePropertiesChanged();
