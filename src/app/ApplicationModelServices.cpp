@@ -8,6 +8,8 @@
 #include "model/WebPageData.h"
 #include "model/WebProject.h"
 
+#include <QPointer>
+
 namespace {
 
 class ApplicationProgramSettings : public ProgramSettings
@@ -50,11 +52,14 @@ void connectPageView(WebProject *project, QObject *, QObject *viewObject)
                      direct);
     QObject::connect(project, &WebProject::sig_page_not_saved, view,
                      &WysiwygTessalineView::onWebProject_page_not_saved, direct);
-    // Queued from a loading thread: the message is shown where the window lives. The page stays
-    // modified, so that Save writes the site again.
-    QObject::connect(project, &WebProject::sig_site_not_saved, view, [view](const QString &reason) {
+    // Queued from a loading thread: the message is shown where the window lives. The page and the
+    // site stay modified, so that Save writes the site again, also after another page is opened.
+    const QPointer<WebProject> site(project);
+    QObject::connect(project, &WebProject::sig_site_not_saved, view, [view, site](const QString &reason) {
         PageCommands::tellChangeNotSaved(view->window(), reason);
         view->setModified(true);
+        if (site)
+            site->markSiteModified();
     });
     QObject::connect(project, &WebProject::sig_create_new_page, view,
                      &WysiwygTessalineView::onWebProject_create_new_page, direct);

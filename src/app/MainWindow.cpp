@@ -95,9 +95,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(view.data(), &WysiwygTessalineView::pagePropertiesChanged, this, &MainWindow::onPageSettingsChanged);
     connect(view.data(), &WysiwygTessalineView::sig_snapShotWebPageChanged, pagePanel.data(),
             &WebPageSelectorControl::refreshWebPage);
-    connect(view.data(), &WysiwygView::modified, this, &QWidget::setWindowModified);
-    connect(view.data(), &WysiwygView::modified, form->actionSave_page,
-            [this](bool on) { form->actionSave_page->setEnabled(on && MainWindowCommandGroup::openSite()); });
+    connect(view.data(), &WysiwygView::modified, this, &MainWindow::refreshSaveState);
     // The canvas takes nothing before a page shows on it.
     if (WysiwygVrenkScene *scene = view->getSiteScene())
         scene->setTakesComponents(false);
@@ -106,6 +104,8 @@ MainWindow::MainWindow(QWidget *parent)
     WebProject::connectEditor(project, this, view);
     connect(project.data(), &WebProject::sig_sendWarning, this, &MainWindow::displayWarning);
     connect(project.data(), &WebProject::sig_page_saved, this, &MainWindow::onPageSaved);
+    connect(project.data(), &WebProject::sig_site_modified, this,
+            [this] { refreshSaveState(view && view->isModified()); });
 
     form->splitter->setSizes({170, 2000});
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -135,7 +135,14 @@ MainWindow::MainWindow(QWidget *parent)
     QTimer::singleShot(0, this, &MainWindow::startApplication);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The view and the project outlive the window's commands, which their signals reach.
+    if (view)
+        disconnect(view.data(), nullptr, this, nullptr);
+    if (project)
+        disconnect(project.data(), nullptr, this, nullptr);
+}
 
 WysiwygTessalineView *MainWindow::getView() const
 {
@@ -249,7 +256,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
     bool accepted = true;
     if (WebProject *open = WebProject::currentProject())
-        open->closeProject(isPageSaved() ? 0 : 2, &accepted);
+        open->closeProject(pageCommands->isSiteSaved() ? 0 : 2, &accepted);
 
     if (accepted) {
         releaseBeforeExit();
@@ -269,6 +276,14 @@ void MainWindow::releaseBeforeExit()
         open->release();
 }
 
+void MainWindow::refreshSaveState(bool pageModified)
+{
+    const WebProject *open = MainWindowCommandGroup::openSite();
+    const bool unsaved = pageModified || (open && open->isSiteModified());
+    setWindowModified(unsaved);
+    form->actionSave_page->setEnabled(unsaved && open);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     QWidget::keyPressEvent(event);
@@ -285,7 +300,7 @@ void MainWindow::updateSiteActions()
                              form->actionPut_web_site_as_principal_site, form->actionRefresh_all_website,
                              form->aBackupWebSite, form->aRestoreWebSite, form->aImportWebSite})
         command->setEnabled(open);
-    form->actionSave_page->setEnabled(open && view && view->isModified());
+    refreshSaveState(view && view->isModified());
     // A new site goes into the session's place for one, open or not.
     form->action_newWebSite->setEnabled(UserSession::instance().getCurrentSiteIndex() >= 0);
     if (pagePanel) {

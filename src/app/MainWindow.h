@@ -160,6 +160,8 @@ protected:
 private:
     void releaseBeforeExit();
     void connectActions();
+    // The title's mark and Save follow what is unsaved: the page shown (as told) or the site.
+    void refreshSaveState(bool pageModified);
 
     QPointer<WysiwygTessalineView> view;
     QPointer<GlobalPageController> pageController;

@@ -17,6 +17,12 @@ bool PageCommands::isPageSaved() const
     return !view() || !view()->isModified();
 }
 
+bool PageCommands::isSiteSaved() const
+{
+    const WebProject *open = openSite();
+    return isPageSaved() && !(open && open->isSiteModified());
+}
+
 bool PageCommands::ensurePageSaved()
 {
     if (isPageSaved())
@@ -36,19 +42,21 @@ bool PageCommands::save(const QString &consequence)
     if (SitemapIndex *sitemap = open->sitemapIndex())
         sitemap->setBase(UserSession::instance().getPageUrl(*open, false, QString()));
     bool saved = true;
-    if (view() && view()->isModified()) {
+    const bool pageChanged = view() && view()->isModified();
+    if (pageChanged || open->isSiteModified()) {
         QString current;
         // A page that cannot be written says so itself and stays modified. Without a page on the
         // canvas there is only the site to write.
-        if (view()->currentPage())
+        if (pageChanged && view()->currentPage())
             saved = open->savePage(current);
-        else
+        else if (pageChanged)
             view()->setModified(false);
+        // The site stays modified when its files could not be written.
         QString error;
         if (!open->saveProject(&error)) {
             saved = false;
             tellSiteNotSaved(&window, error, consequence);
-            if (view())
+            if (pageChanged && view())
                 view()->setModified(true);
         }
     }

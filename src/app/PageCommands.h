@@ -13,9 +13,11 @@ public:
 
     // True when the page open in the editor has no unsaved change.
     bool isPageSaved() const;
+    // True when neither the page open in the editor nor the site holds an unsaved change.
+    bool isSiteSaved() const;
     // Says so when the page is not saved; true when it is.
     bool ensurePageSaved();
-    // Saves the page open in the editor and the site's file when the page has changes. A failure
+    // Saves the page open in the editor and the site's files when the page or the site has changes. A failure
     // is told to the user and leaves the page modified; false then.
     bool save(const QString &consequence = QString());
     // Tells the user that the site's file could not be written, and what did not happen for it.

@@ -347,6 +347,8 @@ void WysiwygTessalineView::editPageProperties(const QString &tabName)
     // Links to the page carry its custom name.
     if (edited.background.custom_page_name != customName)
         project->markAllPagesModified(true);
+    // The site's indexes were touched for the page written at OK: the site's file is written with it.
+    project->saveProjectOrTell();
     // The canvas, language codes, background and undo history start again from the saved page.
     onWebProject_reading_page(page);
     emit pagePropertiesChanged();
@@ -585,12 +587,15 @@ void WysiwygTessalineView::onConfirmationClosingCurrentPage(bool &goOn, bool &sa
     snapshotTimer->stop();
     save = false;
     goOn = true;
-    // Without a page on the canvas there is nothing to keep: no question would have a choice that saves.
-    if (!isModified() || !page)
-        return;
-    // The site closes when the user quits or opens another site: the question says so.
+    // The site closes when the user quits or opens another site: the question says so, and asks
+    // about the site's own unsaved changes too.
     const WebProject *project = WebProject::currentProject();
-    const QString question = project && project->property("closingSite").toBool()
+    const bool closingSite = project && project->property("closingSite").toBool();
+    const bool siteChanged = closingSite && project->isSiteModified();
+    // Without a page on the canvas there is nothing to keep: no question would have a choice that saves.
+    if ((!isModified() && !siteChanged) || !page)
+        return;
+    const QString question = closingSite
                                  ? tr("msgbox_confirm_save_changes_before_close_site")
                                  : tr("msgbox_confirm_save_changes_before_change_page");
     const int answer = StylizedMessageBox::question(

@@ -36,7 +36,8 @@ void UISearchSettings::accept()
         // The index files are rewritten at the next generation, whatever changed.
         if (SearchIndex *index = project->searchIndex())
             index->touch();
-        project->updateScreenshot();
+        // Written at OK, as the site's other dialogs do: nothing else would have the site saved.
+        project->saveProjectOrTell();
     }
     QDialog::accept();
 }

@@ -991,6 +991,7 @@ bool WebProject::open(const QString &path, bool acceptMissingFile, QString *erro
     m_erasedPages.clear();
     m_unreadablePages.clear();
     m_unsavedPages.clear();
+    clearSiteModified();
     m_versionUsed.clear();
     m_webEngineVersion = 0;
     m_screenshotStamp = ModificationStamp(QStringLiteral("ascreen.jpg"));
@@ -1057,6 +1058,7 @@ bool WebProject::closeProject(int mode, bool *proceed)
     m_erasedPages.clear();
     m_unreadablePages.clear();
     m_unsavedPages.clear();
+    clearSiteModified();
     return true;
 }
 
@@ -1101,6 +1103,23 @@ bool WebProject::saveProjectOrTell()
     return false;
 }
 
+void WebProject::markSiteModified()
+{
+    if (m_siteModified)
+        return;
+    m_siteModified = true;
+    emit sig_site_modified(true);
+}
+
+void WebProject::clearSiteModified()
+{
+    // Only a change clears it: the loading thread saves a site that holds none.
+    if (!m_siteModified)
+        return;
+    m_siteModified = false;
+    emit sig_site_modified(false);
+}
+
 bool WebProject::saveProject(QString *error)
 {
     updateScreenshot();
@@ -1134,6 +1153,8 @@ bool WebProject::saveProject(QString *error)
         failed(m_unsavedPages.first());
     if (!saved && error)
         *error = failure;
+    if (saved)
+        clearSiteModified();
     return saved;
 }
 
@@ -1373,6 +1394,9 @@ QString WebProject::acceptOrAbandonNewPage(const QString &name, bool accepted, c
     saveProjectOrTell();
     updateSiteData();
     emit sig_new_page(name);
+    // The page lists file the page on the signal, after the save, under a name the user is then
+    // asked for: that waits for Save.
+    markSiteModified();
     return name;
 }
 
@@ -1472,27 +1496,21 @@ QString WebProject::erasePage(WebPageData *page, bool noConfirm)
             }
         }
     }
-    saveProjectOrTell();
-    bool listed = false;
-    for (VirtualFolderNode *tree : {m_pagesDirectory, m_templatesDirectory})
-        listed = listed || (tree && tree->findByKey(name));
     emit sig_delete_page(name, next);
     m_erasedPages.insert(name);
     // The page trees know the pages of the site: an erased page leaves them, with or without a view,
-    // and their lists on disk at once, or a page whose file is gone comes back at the next opening.
+    // and the site's files at once, in one save, before its own file goes.
     for (VirtualFolderNode *tree : {m_pagesDirectory, m_templatesDirectory}) {
         if (tree && tree->findByKey(name))
             tree->removeByKey(name);
     }
-    QString notSaved;
-    if (listed && !saveVirtualDirectories(&notSaved))
-        emit sig_site_not_saved(notSaved);
+    m_unsavedPages.remove(name);
+    saveProjectOrTell();
     m_resourceUsageIndex.removePage(name);
     // The signal's receivers may have dropped the page: take it again by name.
     if (WebPageData *erased = m_pageCache.object(name))
         erased->removeFiles();
     m_pageCache.remove(name);
-    m_unsavedPages.remove(name);
     updateSiteData();
     if (next == m_currentPageName || name == m_currentPageName)
         m_currentPageName.clear();

@@ -217,7 +217,13 @@ public:
     bool saveProject(QString *error = nullptr);
     // A save the program makes for itself, after a change the user made elsewhere: a failure goes
     // to the editor (sig_site_not_saved), which says so and keeps the change for the next Save.
+    // Every change of the site that is written at once goes through it.
     bool saveProjectOrTell();
+    // A change of the site that waits for Save (a page named, moved or added to the page lists):
+    // Save is offered and writes it, and closing the site asks about it, as for a changed page.
+    void markSiteModified();
+    // True while the site holds such a change that no save has written yet.
+    bool isSiteModified() const { return m_siteModified; }
     // The small picture of the home page that shows the site, when the settings ask for it.
     void updateScreenshot();
     // Brings a site made by an earlier version up to this one; true when anything changed.
@@ -264,6 +270,8 @@ signals:
     void sig_page_not_saved(QString pageName);
     // The project's files could not be written by a save nobody asked for: the reason.
     void sig_site_not_saved(QString reason);
+    // The site took a change that waits for Save (true), or a save wrote it (false).
+    void sig_site_modified(bool modified);
     void sig_project_closed();
     void sig_project_loaded();
     void sig_page_loaded(QString pageName);
@@ -288,6 +296,7 @@ private:
     bool saveUnsavedPages();
     // The usage index of every page, with the published names that converted pages lack.
     void rebuildResourceUsage();
+    void clearSiteModified();
 
     QString m_projectName;
     QString m_projectFileName;
@@ -302,6 +311,7 @@ private:
     QSet<QString> m_erasedPages;
     // Pages changed by a pass over the site whose files could not be written, with why.
     QMap<QString, QString> m_unsavedPages;
+    bool m_siteModified = false;
     VirtualFolderNode *m_imagesDirectory = nullptr;
     VirtualFolderNode *m_pagesDirectory = nullptr;
     VirtualFolderNode *m_templatesDirectory = nullptr;

@@ -313,6 +313,8 @@ void WebPageSelectorControl::setHomePage()
     if (SitemapIndex *sitemap = project->sitemapIndex())
         sitemap->touch();
     project->updateScreenshot();
+    // The pages were written again at once: the site's file names the home page they were made for.
+    project->saveProjectOrTell();
     pagesTree->refreshAllIcons();
     // The tree's own actions follow the new home page too.
     pagesTree->updateActions();

@@ -801,8 +801,10 @@ void VirtualTreeView::removeElementsChecked()
         ++removed;
     }
     selectionSignalsHeld = false;
-    if (removed > 0)
+    if (removed > 0) {
+        markTreeChanged();
         onItemSelectionChanged(true);
+    }
 
     const int total = gathered.size();
     QString summary = removed < 2 ? tr("%1/%2 element was removed").arg(removed).arg(total)
@@ -853,6 +855,8 @@ void VirtualTreeView::cleanObsolete()
         }
         ++i;
     }
+    if (removed > 0)
+        markTreeChanged();
     onItemSelectionChanged(true);
     StylizedMessageBox::information(this, windowTitle(), tr("%1 obsolete elements was removed").arg(removed),
                                     QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
@@ -886,6 +890,7 @@ void VirtualTreeView::loadingImagesFinished(bool success, QVector<InfoInsertion>
     for (const InfoInsertion &info : inserted)
         keys.append(info.key);
     const QString last = keys.last();
+    markTreeChanged();
     setRootNode(root);
     if (!last.isEmpty()) {
         if (VirtualTreeViewItem *item = findItem(last))
@@ -938,6 +943,7 @@ void VirtualTreeView::createNewFolder()
     beginUpdate();
     createFolder();
     endUpdate();
+    markTreeChanged();
     onItemSelectionChanged(true);
 }
 
@@ -1014,7 +1020,29 @@ void VirtualTreeView::onItemChanged(QTreeWidgetItem *treeItem, int column)
     }
     if (item->text(0) != text)
         item->setText(0, text);
+    // The program sets names too (a page listed by its file name shows without the extension):
+    // only the one the user typed is a change of the site.
+    const bool renamed = committingName && item->folderNode()->name() != text;
     item->folderNode()->setName(text);
+    if (renamed)
+        markTreeChanged();
+}
+
+void VirtualTreeView::commitData(QWidget *editor)
+{
+    committingName = true;
+    QTreeWidget::commitData(editor);
+    committingName = false;
+}
+
+void VirtualTreeView::markTreeChanged()
+{
+    if (!project || !root || root == ownedRoot || project->virtualDirectory(root->key()) != root)
+        return;
+    if (isImagesDirectory() || isFilesDirectory())
+        project->saveProjectOrTell();
+    else
+        project->markSiteModified();
 }
 
 void VirtualTreeView::dragEnterEvent(QDragEnterEvent *event)
@@ -1132,6 +1160,8 @@ void VirtualTreeView::moveDroppedItems(QDropEvent *event)
         targetNode->appendChild(item->folderNode());
         item->setSelected(true);
     }
+    if (!moved.isEmpty())
+        markTreeChanged();
 }
 
 void VirtualTreeView::addNewResources()
@@ -1343,6 +1373,8 @@ bool VirtualTreeView::addFiles(const QStringList &paths)
     }
     if (registry)
         registry->save();
+    if (copied > 0)
+        markTreeChanged();
     setRootNode(root);
     if (!lastKey.isEmpty()) {
         if (VirtualTreeViewItem *item = findItem(lastKey))

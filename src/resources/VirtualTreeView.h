@@ -180,6 +180,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
     bool dropMimeData(QTreeWidgetItem *parent, int index, const QMimeData *data, Qt::DropAction action) override;
     void moveDroppedItems(QDropEvent *event);
+    // A name typed in the tree, told from the names the program sets.
+    void commitData(QWidget *editor) override;
 
     // Sorting and painting off around bulk changes.
     void beginUpdate();
@@ -196,6 +198,9 @@ private:
     void clearReferences(const QString &key);
     bool askRemovalOfUsedKey(const QStringList &pages);
     bool containsItem(QTreeWidgetItem *item) const;
+    // The user changed the tree. A page list waits for Save, with the page names typed; the
+    // images and files, copied or deleted at once, have their lists written at once too.
+    void markTreeChanged();
 
     QString resourcesFolder;
     VirtualFolderNode *root = nullptr;
@@ -213,5 +218,6 @@ private:
     QStringList fileFilters;
     bool readOnly = true;
     bool copyAborted = false;
+    bool committingName = false;
     qint64 copiedBytes = 0;
 };

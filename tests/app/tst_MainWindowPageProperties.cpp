@@ -370,6 +370,13 @@ void tst_MainWindowPageProperties::acceptOrCancel()
     QCOMPARE(QFile::exists(screenshot), ok);
     QCOMPARE(project->searchIndex()->modificationId() != search, ok);
     QCOMPARE(project->sitemapIndex()->modificationId() != sitemap, ok);
+    // The site's file holds the indexes touched for the page at once, as the page's file does.
+    {
+        WebProject stored;
+        QVERIFY(stored.open(site, false));
+        QCOMPARE(stored.sitemapIndex()->modificationId(), project->sitemapIndex()->modificationId());
+        QCOMPARE(stored.searchIndex()->modificationId(), project->searchIndex()->modificationId());
+    }
     QCOMPARE(marker.isNull(), ok);
     QCOMPARE(changed.count() > 0, ok);
     QCOMPARE(window->getView()->isModified(), false);

@@ -87,6 +87,7 @@ private slots:
     void showsProjectOptions();
     void okStoresAndTouches();
     void okWithoutChange();
+    void okWritesTheSite();
     void cancelChangesNothing();
     void withoutProject();
 };
@@ -191,6 +192,30 @@ void TestUISearchSettings::okWithoutChange()
     QVERIFY(open.project.generalSettings().isSitemapEnabled());
     QVERIFY(open.project.searchIndex()->modificationId() != index);
     QVERIFY(QFileInfo::exists(open.screenshotPath()));
+}
+
+// The options are in the site's file once OK is pressed: nothing else would write them.
+void TestUISearchSettings::okWritesTheSite()
+{
+    QTemporaryDir folder;
+    const QString root = folder.path() + QLatin1Char('/');
+    {
+        WebProject project;
+        QVERIFY(project.open(root, true));
+        WebProject::setCurrentProject(&project);
+        const int result = runDialog(
+            [](QDialog *dialog) {
+                QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("cb_index_pages_referenced_from_homepage")),
+                                  Qt::LeftButton);
+            },
+            QDialogButtonBox::Ok);
+        WebProject::setCurrentProject(nullptr);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(!project.isSiteModified());
+    }
+    WebProject stored;
+    QVERIFY(stored.open(root, false));
+    QVERIFY(storedOptions(stored).homepageOnly);
 }
 
 void TestUISearchSettings::cancelChangesNothing()

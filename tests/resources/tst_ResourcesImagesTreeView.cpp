@@ -1,5 +1,6 @@
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
+#include "model/WebProject.h"
 #include "references/VirtualFolderNode.h"
 #include "resources/AsyncImageInsertion.h"
 #include "resources/ResourcesFilesTreeView.h"
@@ -115,6 +116,7 @@ private slots:
     void failedRecordsSelectNothing();
     void outsideDrops();
     void addedImagesSurviveReopening();
+    void imagesListIsWrittenAtOnce();
 
 private:
     std::unique_ptr<PagesSite> site;
@@ -473,6 +475,32 @@ void TestResourcesImagesTreeView::addedImagesSurviveReopening()
     QVERIFY(fileNodeNamed(node, QStringLiteral("k2.png")));
     QVERIFY(QFileInfo::exists(reopened.projectContext().imagesPath() + fileNodeNamed(node, QStringLiteral("k2.png"))->key()));
     WebProject::setCurrentProject(nullptr);
+}
+
+// Images are copied in at once, and so is the list that files them in their folders, as is a
+// folder made there: nothing waits for Save.
+void TestResourcesImagesTreeView::imagesListIsWrittenAtOnce()
+{
+    const QString imagesFolder = site->project->projectContext().imagesPath();
+    const auto stored = [imagesFolder] {
+        auto tree = std::make_unique<VirtualFolderNode>();
+        tree->load(WebProject::imagesTreeName, imagesFolder, QStringLiteral("*.png"), QDir::Files);
+        return tree;
+    };
+    ImagesTree tree;
+    tree.setReadOnly(false);
+    const QStringList paths{writePicture(disk_(QStringLiteral("now/n1.png")), 10),
+                            writePicture(disk_(QStringLiteral("now/n2.png")), 70)};
+    QVERIFY(tree.addImages(paths));
+    const QString folder = importFolder(paths.first());
+    QVERIFY(fileNodeNamed(folderNodeNamed(stored().get(), folder), QStringLiteral("n1.png")));
+
+    tree.setCurrentItem(nullptr);
+    tree.createNewFolder();
+    const auto *made = static_cast<VirtualTreeViewItem *>(tree.currentItem());
+    QVERIFY(made && made->isFolder());
+    QVERIFY(folderNodeNamed(stored().get(), made->text(0)));
+    QVERIFY(!site->project->isSiteModified());
 }
 
 QV_TEST_MAIN(TestResourcesImagesTreeView)
