@@ -3980,6 +3980,13 @@ Please type your password</translation>
             <numerusform>Could not remove %n files or folders from the server</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Nothing was sent or removed: %n file(s) of the site have a name the publication target cannot hold; rename them, then publish again: %1</source>
+        <translation>
+            <numerusform>Nothing was sent or removed: %n file of the site has a name the publication target cannot hold; rename it, then publish again: %1</numerusform>
+            <numerusform>Nothing was sent or removed: %n files of the site have names the publication target cannot hold; rename them, then publish again: %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>The local publication folder is not valid: &quot;%1&quot;</translation>

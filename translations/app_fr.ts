@@ -4206,6 +4206,13 @@ Veuillez saisir votre mot de passe</translation>
             <numerusform>Impossible de supprimer %n fichiers ou dossiers du serveur</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Nothing was sent or removed: %n file(s) of the site have a name the publication target cannot hold; rename them, then publish again: %1</source>
+        <translation>
+            <numerusform>Rien n&apos;a été envoyé ni supprimé : %n fichier du site porte un nom que la cible de publication ne peut pas contenir ; renommez-le, puis publiez à nouveau : %1</numerusform>
+            <numerusform>Rien n&apos;a été envoyé ni supprimé : %n fichiers du site portent des noms que la cible de publication ne peut pas contenir ; renommez-les, puis publiez à nouveau : %1</numerusform>
+        </translation>
+    </message>
     <message>
         <source>The local publication folder is not valid: &quot;%1&quot;</source>
         <translation>Le dossier local de publication n&apos;est pas valide : « %1 »</translation>
