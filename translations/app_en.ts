@@ -2121,6 +2121,13 @@
             <numerusform>The server closed the connection %n times in all, the last time when asked about %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Could not reach the folder of %1 on the server: its path leads round in circles (%n change(s) of folder).</source>
+        <translation>
+            <numerusform>Could not reach the folder of %1 on the server: its path leads round in circles (%n change of folder).</numerusform>
+            <numerusform>Could not reach the folder of %1 on the server: its path leads round in circles (%n changes of folder).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WysiwygInspector</name>

@@ -2230,6 +2230,13 @@
             <numerusform>Le serveur a fermé la connexion %n fois en tout, la dernière fois au sujet de %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Could not reach the folder of %1 on the server: its path leads round in circles (%n change(s) of folder).</source>
+        <translation>
+            <numerusform>Impossible d&apos;atteindre le dossier de %1 sur le serveur : son chemin tourne en rond (%n changement de dossier).</numerusform>
+            <numerusform>Impossible d&apos;atteindre le dossier de %1 sur le serveur : son chemin tourne en rond (%n changements de dossier).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>inspect_geometryClass</name>
