@@ -16,7 +16,8 @@ void TestPublisherNames::oddNamesPublishedAndDropped_data()
 {
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("name");
-    // Can the target hold it at all: FTP carries no control character in a command.
+    // Can the target hold it at all: FTP carries no control character in a command, and no step
+    // that some servers would read as a climb.
     QTest::addColumn<bool>("held");
 
     const QString longName = QString(245, QLatin1Char('n')) + QStringLiteral(".html");
