@@ -2129,6 +2129,13 @@
             <numerusform>The server closed the connection %n times in all, the last time when asked about %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Could not reach the folder of %1 on the server: its path leads round in circles (%n change(s) of folder).</source>
+        <translation>
+            <numerusform>Could not reach the folder of %1 on the server: its path leads round in circles (%n change of folder).</numerusform>
+            <numerusform>Could not reach the folder of %1 on the server: its path leads round in circles (%n changes of folder).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>WysiwygInspector</name>
@@ -3986,6 +3993,13 @@ Please type your password</translation>
         <translation>
             <numerusform>Could not remove %n file or folder from the server</numerusform>
             <numerusform>Could not remove %n files or folders from the server</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent or removed: %n file(s) of the site have a name the publication target cannot hold; rename them, then publish again: %1</source>
+        <translation>
+            <numerusform>Nothing was sent or removed: %n file of the site has a name the publication target cannot hold; rename it, then publish again: %1</numerusform>
+            <numerusform>Nothing was sent or removed: %n files of the site have names the publication target cannot hold; rename them, then publish again: %1</numerusform>
         </translation>
     </message>
     <message>

@@ -2238,6 +2238,13 @@
             <numerusform>Le serveur a fermé la connexion %n fois en tout, la dernière fois au sujet de %1.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Could not reach the folder of %1 on the server: its path leads round in circles (%n change(s) of folder).</source>
+        <translation>
+            <numerusform>Impossible d&apos;atteindre le dossier de %1 sur le serveur : son chemin tourne en rond (%n changement de dossier).</numerusform>
+            <numerusform>Impossible d&apos;atteindre le dossier de %1 sur le serveur : son chemin tourne en rond (%n changements de dossier).</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>inspect_geometryClass</name>
@@ -4212,6 +4219,13 @@ Veuillez saisir votre mot de passe</translation>
         <translation>
             <numerusform>Impossible de supprimer %n fichier ou dossier du serveur</numerusform>
             <numerusform>Impossible de supprimer %n fichiers ou dossiers du serveur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was sent or removed: %n file(s) of the site have a name the publication target cannot hold; rename them, then publish again: %1</source>
+        <translation>
+            <numerusform>Rien n&apos;a été envoyé ni supprimé : %n fichier du site porte un nom que la cible de publication ne peut pas contenir ; renommez-le, puis publiez à nouveau : %1</numerusform>
+            <numerusform>Rien n&apos;a été envoyé ni supprimé : %n fichiers du site portent des noms que la cible de publication ne peut pas contenir ; renommez-les, puis publiez à nouveau : %1</numerusform>
         </translation>
     </message>
     <message>

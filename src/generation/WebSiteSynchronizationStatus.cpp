@@ -26,6 +26,16 @@ QString folderKey(const QString &name)
     return name.left(slash + 1);
 }
 
+// A file's path that stays inside the site. On the targets, a backslash is one of a name's
+// characters, never a separator: a page may carry one in its name.
+bool isSiteFileName(const QString &name)
+{
+    if (name.endsWith(QLatin1Char('/')) || name.contains(QChar(0)))
+        return false;
+    QString probe = name;
+    return !safeRelativePath(probe.replace(QLatin1Char('\\'), QLatin1Char('_'))).isEmpty();
+}
+
 // The text as the mapping writes a status, piece by piece.
 const QByteArray writtenHeader = QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<synchro_status>\n"
                                                    "  <id_modification_project val=\"");
@@ -296,7 +306,7 @@ bool WebSiteSynchronizationStatus::takeElements(bool read)
         for (const SynchroElement &element : std::as_const(m_elementList)) {
             // Names lead to remote removals and local deletions: only plain file
             // paths that stay inside the site are taken.
-            if (safeRelativePath(element.name()).isEmpty() || element.name().endsWith(QLatin1Char('/'))) {
+            if (!isSiteFileName(element.name())) {
                 emit message(tr("Element skipped, its name is not a plain relative path: %1").arg(element.name()));
                 continue;
             }

@@ -358,6 +358,7 @@ void FtpCommander::startNextItem()
     }
     itemLosses = 0;
     currentItem = items.first();
+    startWalk();
     processCurrentItem();
 }
 
@@ -382,7 +383,7 @@ void FtpCommander::processCurrentItem()
             if (currentItem->kind == FtpCommanderItem::Put && step != QLatin1String("..")
                 && unenterable.remove(currentDirectory + step + QLatin1Char('/'))) {
                 madeBeforeEntering = true;
-                ftp->mkdir(step);
+                makeFolder(step);
                 return;
             }
             changeFolder(step);
@@ -396,6 +397,8 @@ void FtpCommander::processCurrentItem()
 // stands in the link's target, whose parent may be another folder than the link's.
 void FtpCommander::changeFolder(const QString &step)
 {
+    if (!mayStepFolder())
+        return;
     if (step != QLatin1String("..")) {
         ftp->cd(step);
         return;
@@ -410,6 +413,33 @@ void FtpCommander::changeFolder(const QString &step)
     if (parent.size() > 1 && parent.endsWith(QLatin1Char('/')))
         parent.chop(1);
     ftp->cd(parent);
+}
+
+void FtpCommander::makeFolder(const QString &step)
+{
+    if (mayStepFolder())
+        ftp->mkdir(step);
+}
+
+// Climbing out of the folder the walk starts in and down to the item's, each step entered, made
+// and entered again at most: a walk past that goes round in circles, whatever the path holds.
+void FtpCommander::startWalk()
+{
+    folderSteps = 0;
+    const qsizetype depth = components(currentDirectory).size() + components(rootPath).size()
+                            + (currentItem ? components(currentItem->remoteFolder()).size() : 0);
+    mostFolderSteps = int(qMin<qsizetype>(3 * depth + 4, 1 << 20));
+}
+
+bool FtpCommander::mayStepFolder()
+{
+    if (++folderSteps <= mostFolderSteps)
+        return true;
+    completeWithError(tr("Could not reach the folder of %1 on the server: its path leads round in circles (%n "
+                         "change(s) of folder).",
+                         nullptr, mostFolderSteps)
+                          .arg(currentItem->remotePath));
+    return false;
 }
 
 void FtpCommander::executeCurrentItem()
@@ -432,6 +462,7 @@ void FtpCommander::connectAndLogin()
     currentDirectory.clear();
     unenterable.clear();
     madeBeforeEntering = false;
+    startWalk();
     {
         QMutexLocker lock(&textMutex);
         homeDirectory = QStringLiteral("");
@@ -554,7 +585,7 @@ void FtpCommander::commandFinished(int id, bool error)
         switch (currentItem->kind) {
         case FtpCommanderItem::Put:
             setLastErrorText(ftp->errorString());
-            ftp->mkdir(step);
+            makeFolder(step);
             return;
         case FtpCommanderItem::Exists:
         case FtpCommanderItem::Enter:

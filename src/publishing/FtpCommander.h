@@ -141,6 +141,11 @@ private:
     void processCurrentItem();
     void executeCurrentItem();
     void changeFolder(const QString &step);
+    void makeFolder(const QString &step);
+    // The walk to the current item's folder begins, from the current folder or a new connection.
+    void startWalk();
+    // False, with the item failed, once the walk took more steps than its path can need.
+    bool mayStepFolder();
     void connectAndLogin();
     void finishCurrentItem();
     void endRun();
@@ -161,6 +166,8 @@ private:
     // delay.
     QSet<QString> unenterable;
     bool madeBeforeEntering = false;
+    int folderSteps = 0;
+    int mostFolderSteps = 0;
     QString rootPath;
     QPointer<FtpClient> ftp;
     bool connecting = false;

@@ -347,14 +347,24 @@ void PublicationMarker::TokenFile::keepEarlier(const QString &markerToken)
         earlierTokens.removeFirst();
 }
 
+QString PublicationMarker::readableName(const QString &name)
+{
+    QString shown = name;
+    for (QChar &c : shown) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QChar(0xfffd);
+    }
+    return shown;
+}
+
 bool PublicationMarker::isPlainName(const QString &name)
 {
     if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('/')))
         return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\'))
-            return false;
-    }
+    // Any other character is a file name's, a backslash and a line break among them: the name
+    // goes percent-encoded, and the target's own listing tells where it lies.
+    if (name.contains(QChar(0)))
+        return false;
     for (qsizetype start = 0;;) {
         const qsizetype slash = name.indexOf(QLatin1Char('/'), start);
         const qsizetype end = slash < 0 ? name.size() : slash;

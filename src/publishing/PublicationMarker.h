@@ -51,8 +51,10 @@ public:
     // False for a line of any other form.
     static bool readFileLine(const QByteArray &line, QString *name, qint64 *size);
     // A name as a marker may hold one: relative, without empty, "." or ".." steps, without a
-    // trailing "/", a backslash or a control character.
+    // trailing "/" or a NUL. A backslash is no separator on the targets the program writes to.
     static bool isPlainName(const QString &name);
+    // The name as a line of the log may show it: control characters replaced.
+    static QString readableName(const QString &name);
 
     static QString tokenPath(const QString &recordPath);
     static bool isTokenFile(const QString &path);

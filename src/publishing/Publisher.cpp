@@ -501,6 +501,10 @@ bool Publisher::publish()
     if (aborted)
         return false;
     bool ok = false;
+    if (refuseUnheldNames()) {
+        status = Error;
+        return false;
+    }
     if (!connexion()) {
         status = connectionFailureStatus();
         return false;
@@ -555,6 +559,30 @@ bool Publisher::publish()
         return false;
     }
     // The run's last record follows at once.
+    return true;
+}
+
+bool Publisher::refuseUnheldNames()
+{
+    QStringList refused;
+    for (const PublishedElementInfo &element : std::as_const(queue)) {
+        // Sent, such a file would be online without the marker naming it: never removed once dropped.
+        if (element.isUpload()
+            && (!PublicationMarker::isPlainName(element.elementId)
+                || remoteFileName(element.elementId) == QLatin1String(PublicationMarker::fileName)
+                || (vfs && !vfs->holdsName(element.remotePath))))
+            refused << PublicationMarker::readableName(element.elementId);
+    }
+    if (refused.isEmpty())
+        return false;
+    const int most = 20;
+    QString shown = QStringList(refused.mid(0, most)).join(QStringLiteral(", "));
+    if (refused.size() > most)
+        shown += QStringLiteral(", …");
+    setRunError(tr("Nothing was sent or removed: %n file(s) of the site have a name the publication target cannot "
+                   "hold; rename them, then publish again: %1",
+                   nullptr, int(refused.size()))
+                    .arg(shown));
     return true;
 }
 

@@ -138,6 +138,9 @@ protected:
     FolderCleaning removeEmptiedFolders(const QString &elementId);
     // The removals still queued when the run stops stay on the target.
     void leaveQueuedRemovals();
+    // True, with the run's error naming them, when a file to send has a name the target or the
+    // marker cannot hold: the run then sends nothing.
+    bool refuseUnheldNames();
     // Names in the log what the site dropped and the target still holds; false when nothing.
     bool tellStaying();
     bool localTargetIsValid() const;

@@ -174,11 +174,7 @@ TargetCheck::ReadResult TargetCheck::read(VirtualFileSystem *vfs, const QString 
     }
     for (auto it = targetMarker.files.cbegin(); it != targetMarker.files.cend(); ++it) {
         if (!PublicationMarker::isPlainName(it.key()) || it.key() == QLatin1String(PublicationMarker::fileName)) {
-            QString shown = it.key();
-            for (QChar &c : shown) {
-                if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                    c = QChar(0xfffd);
-            }
+            const QString shown = PublicationMarker::readableName(it.key());
             why = checkText("The site's publication record on the server names a file outside the site (%1): "
                      "it is not believed.")
                       .arg(shown);

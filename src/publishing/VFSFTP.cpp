@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace {
 
 const char *const listError = QT_TRANSLATE_NOOP("VFSFTP", "An error occurred while listing: %1.\n%2");
@@ -53,6 +55,28 @@ VFSFTP::~VFSFTP()
     commander->noOperation();
 }
 
+bool VFSFTP::stepsAllowed(const QString &path)
+{
+    // Some servers take a backslash for a separator too.
+    for (qsizetype start = 0; start <= path.size();) {
+        qsizetype end = start;
+        while (end < path.size() && path.at(end) != QLatin1Char('/') && path.at(end) != QLatin1Char('\\'))
+            ++end;
+        const QStringView step = QStringView(path).mid(start, end - start);
+        if (step == u"." || step == u"..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+bool VFSFTP::holdsName(const QString &path) const
+{
+    // The file goes beside its place first, under a name of its own.
+    return stepsAllowed(path) && stepsAllowed(sideName(path))
+           && std::none_of(path.cbegin(), path.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
 bool VFSFTP::connect(const CustomConnexionSettings &settings)
 {
     setConnectionSettings(settings);
@@ -83,7 +107,8 @@ VFSInformations VFSFTP::getInformations()
 
 QString VFSFTP::runnerError() const
 {
-    return commander->getLastErrorText();
+    // Nothing ran for a refused path: what the runner holds is another operation's.
+    return lastRunRefused ? QString() : commander->getLastErrorText();
 }
 
 bool VFSFTP::runCommand(const FtpCommanderItem &item, bool *answered)
@@ -91,6 +116,7 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item, bool *answered)
     if (answered)
         *answered = false;
     lastRunSilent = false;
+    lastRunRefused = false;
     // After an abort the runner may still be winding down: nothing more goes to the server.
     if (aborted)
         return false;
@@ -103,6 +129,11 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item, bool *answered)
         connectionGivenUp = false;
         closedKind = FtpCommanderItem::None;
         closedPath.clear();
+    }
+    if (!stepsAllowed(item.remotePath)
+        || (item.kind == FtpCommanderItem::Rename && (item.newName.contains(QLatin1Char('/')) || !stepsAllowed(item.newName)))) {
+        lastRunRefused = true;
+        return false;
     }
     runSucceeded.store(false);
     runFinished.store(false);
@@ -160,16 +191,13 @@ VirtualFileList VFSFTP::list(const QString &path)
         QMutexLocker lock(&resultLock);
         return listing;
     }
-    bool ok = false;
-    if (!VirtualFileSystem::hasDotStep(path)) {
-        {
-            QMutexLocker lock(&resultLock);
-            listingPath = path;
-        }
-        FtpCommanderItem item(FtpCommanderItem::List, path);
-        item.label = QStringLiteral("list");
-        ok = runCommand(item);
+    {
+        QMutexLocker lock(&resultLock);
+        listingPath = path;
     }
+    FtpCommanderItem item(FtpCommanderItem::List, path);
+    item.label = QStringLiteral("list");
+    bool ok = runCommand(item);
     VirtualFileList entries;
     if (ok) {
         QMutexLocker lock(&resultLock);
@@ -200,8 +228,7 @@ VirtualFileList VFSFTP::list(const QString &path)
     if (!ok) {
         const QString closed = closedConnectionText(path);
         setError(failureKind(false),
-                 !closed.isEmpty() ? closed
-                                   : tr(listError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+                 !closed.isEmpty() ? closed : tr(listError).arg(path, runnerError()));
         QMutexLocker lock(&resultLock);
         listing.clear();
         return VirtualFileList();
@@ -237,17 +264,12 @@ VirtualFileList VFSFTP::listRemote(const QString &path)
 bool VFSFTP::resourceExists(const QString &path)
 {
     clearError();
-    bool ok = false;
-    if (!VirtualFileSystem::hasDotStep(path)) {
-        FtpCommanderItem item(FtpCommanderItem::Exists, path);
-        item.label = QStringLiteral("resourceExists");
-        ok = runCommand(item);
-    }
-    if (!ok) {
+    FtpCommanderItem item(FtpCommanderItem::Exists, path);
+    item.label = QStringLiteral("resourceExists");
+    if (!runCommand(item)) {
         const QString closed = closedConnectionText(path);
         setError(aborted ? int(Aborted) : failureKind(false),
-                 !closed.isEmpty() ? closed
-                                   : tr(existsError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+                 !closed.isEmpty() ? closed : tr(existsError).arg(path, runnerError()));
         return false;
     }
     QMutexLocker lock(&resultLock);
@@ -256,8 +278,6 @@ bool VFSFTP::resourceExists(const QString &path)
 
 bool VFSFTP::upload(const QString &localFile, const QByteArray &data, const QString &path, const QString &destination)
 {
-    if (VirtualFileSystem::hasDotStep(path))
-        return false;
     FtpCommanderItem item(FtpCommanderItem::Put, path);
     item.label = localFile.isEmpty() ? QStringLiteral("putData") : QStringLiteral("putFile");
     item.localFile = localFile;
@@ -277,6 +297,8 @@ bool VFSFTP::upload(const QString &localFile, const QByteArray &data, const QStr
 
 int VFSFTP::failureKind(bool upload) const
 {
+    if (lastRunRefused)
+        return Error;
     if (lastRunSilent)
         return TimedOut;
     QMutexLocker lock(&resultLock);
@@ -295,8 +317,8 @@ int VFSFTP::failureKind(bool upload) const
 
 QString VFSFTP::closedConnectionText(const QString &path, bool removal) const
 {
-    // Nothing runs for a path with a dot step: what is recorded belongs to another operation.
-    if (aborted || VirtualFileSystem::hasDotStep(path))
+    // Nothing ran for a refused path: what is recorded belongs to another operation.
+    if (aborted || lastRunRefused)
         return QString();
     int kind = FtpCommanderItem::None;
     QString shown = path;
@@ -329,7 +351,7 @@ QString VFSFTP::closedConnectionText(const QString &path, bool removal) const
 
 void VFSFTP::failUpload(const char *text, const QString &destination)
 {
-    if (VirtualFileSystem::hasDotStep(destination)) {
+    if (lastRunRefused) {
         setError(Error, tr(text).arg(fileNamePart(destination), QString()));
         return;
     }
@@ -392,7 +414,8 @@ bool VFSFTP::replaceData(const QByteArray &data, const QString &destination)
 bool VFSFTP::replace(const QString &localFile, const QByteArray &data, const QString &destination)
 {
     const char *text = localFile.isEmpty() ? putDataError : putFileError;
-    if (renameRefused || VirtualFileSystem::hasDotStep(destination))
+    // A refused destination is refused by the upload in place, before its side file is sent.
+    if (renameRefused || !stepsAllowed(destination))
         return localFile.isEmpty() ? putData(data, destination, true) : putFile(localFile, destination, true);
     clearError();
     // Until the new bytes are whole on the server, the published file keeps its own: a server
@@ -441,17 +464,12 @@ void VFSFTP::limitReconnections(int inAll)
 QByteArray VFSFTP::getData(const QString &path)
 {
     clearError();
-    bool ok = false;
-    if (!VirtualFileSystem::hasDotStep(path)) {
-        FtpCommanderItem item(FtpCommanderItem::Get, path);
-        item.label = QStringLiteral("getData");
-        ok = runCommand(item);
-    }
-    if (!ok) {
+    FtpCommanderItem item(FtpCommanderItem::Get, path);
+    item.label = QStringLiteral("getData");
+    if (!runCommand(item)) {
         const QString closed = closedConnectionText(path);
         setError(aborted ? int(Aborted) : failureKind(false),
-                 !closed.isEmpty() ? closed
-                                   : tr(getDataError).arg(path) + (VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+                 !closed.isEmpty() ? closed : tr(getDataError).arg(path) + runnerError());
         return QByteArray();
     }
     QMutexLocker lock(&resultLock);
@@ -462,7 +480,7 @@ QByteArray VFSFTP::fetchFile(const QString &path, qint64 maxBytes, FetchResult *
 {
     clearError();
     *result = FetchFailed;
-    if (path.isEmpty() || path.endsWith(QLatin1Char('/')) || VirtualFileSystem::hasDotStep(path)) {
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) {
         setError(Error, tr(getDataError).arg(path));
         return QByteArray();
     }
@@ -553,14 +571,10 @@ bool VFSFTP::removeResource(const QString &path)
         setError(Error, tr("Resource is empty"));
         return false;
     }
-    bool ok = false;
-    if (!VirtualFileSystem::hasDotStep(path))
-        ok = path.endsWith(QLatin1Char('/')) ? removeFolder(path) : removeFile(path);
+    const bool ok = path.endsWith(QLatin1Char('/')) ? removeFolder(path) : removeFile(path);
     if (!ok) {
         const QString closed = closedConnectionText(path, true);
-        setError(failureKind(false),
-                 !closed.isEmpty() ? closed
-                                   : tr(removeError).arg(path, VirtualFileSystem::hasDotStep(path) ? QString() : runnerError()));
+        setError(failureKind(false), !closed.isEmpty() ? closed : tr(removeError).arg(path, runnerError()));
     }
     return ok;
 }
@@ -569,14 +583,14 @@ bool VFSFTP::removeEmptyFolder(const QString &path)
 {
     clearError();
     bool ok = false;
-    if (!path.isEmpty() && !VirtualFileSystem::hasDotStep(path)) {
+    if (!path.isEmpty()) {
         // One RMD: the server refuses it for a folder that is not empty.
         FtpCommanderItem item(FtpCommanderItem::RemoveDirectory, path);
         item.label = QStringLiteral("removeEmptyFolder");
         ok = runCommand(item);
     }
     if (!ok) {
-        const bool ran = !path.isEmpty() && !VirtualFileSystem::hasDotStep(path);
+        const bool ran = !path.isEmpty();
         const QString closed = ran ? closedConnectionText(path) : QString();
         setError(aborted ? int(Aborted) : failureKind(false),
                  !closed.isEmpty() ? closed : tr(removeError).arg(path, ran ? runnerError() : QString()));

@@ -22,6 +22,9 @@ public:
     explicit VFSFTP(QObject *parent = nullptr);
     ~VFSFTP() override;
 
+    // A name goes in a command line: no control character may end it early or start another.
+    // Nor may a step of it or of its side file be "." or "..", between slashes or backslashes.
+    bool holdsName(const QString &path) const override;
     bool connect(const CustomConnexionSettings &settings) override;
     void closeConnection() override;
     bool reconnect() override;
@@ -55,6 +58,9 @@ private:
     // True when the server carried the command out and no abort came; answered, when given, tells
     // whether the server carried it out, an abort that came meanwhile notwithstanding.
     bool runCommand(const FtpCommanderItem &item, bool *answered = nullptr);
+    // Paths come from server listings, project files and the server's marker: one with a "." or
+    // ".." step could reach a folder other than the one meant. The one check, before any command.
+    static bool stepsAllowed(const QString &path);
     void waitForRun();
     void wakeWaiter();
     bool removeFile(const QString &path);
@@ -91,6 +97,8 @@ private:
     // taken for silent, and nothing more is asked of it until the next connect.
     std::atomic<int> silentRuns{0};
     std::atomic<bool> lastRunSilent{false};
+    // The last run was refused for its path, and sent nothing.
+    std::atomic<bool> lastRunRefused{false};
     // The server refused a rename once: replacing files goes in place from then on.
     std::atomic<bool> renameRefused{false};
     // The path an upload under way is sent to, and the one its progress names.

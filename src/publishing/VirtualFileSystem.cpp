@@ -1,6 +1,7 @@
 #include "publishing/VirtualFileSystem.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QStringList>
 
 bool VirtualFileSystem::hasDotStep(const QString &path)
@@ -16,7 +17,29 @@ bool VirtualFileSystem::hasDotStep(const QString &path)
 QString VirtualFileSystem::sideName(const QString &path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return path.left(slash + 1) + QLatin1Char('.') + path.mid(slash + 1) + QLatin1String(".dalvorinthe_part");
+    const QString name = path.mid(slash + 1);
+    const QLatin1String suffix(".dalvorinthe_part");
+    // File systems take at most 255 bytes in one name, and most servers the same.
+    const qsizetype most = 255;
+    if (1 + name.toUtf8().size() + suffix.size() <= most)
+        return path.left(slash + 1) + QLatin1Char('.') + name + suffix;
+    // A long name keeps its beginning, cut between characters, and a digest of the whole, so that
+    // two long names that begin alike have side files of their own.
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const qsizetype room = most - 1 - 1 - digest.size() - suffix.size();
+    qsizetype kept = 0;
+    qsizetype bytes = 0;
+    while (kept < name.size()) {
+        const char16_t c = name.at(kept).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && kept + 1 < name.size() && name.at(kept + 1).isLowSurrogate();
+        const qsizetype size = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes + size > room)
+            break;
+        bytes += size;
+        kept += pair ? 2 : 1;
+    }
+    return path.left(slash + 1) + QLatin1Char('.') + name.left(kept) + QLatin1Char('~') + QString::fromLatin1(digest)
+           + suffix;
 }
 
 VirtualFileSystem::VirtualFileSystem(QObject *parent) : QObject(parent)
@@ -25,6 +48,11 @@ VirtualFileSystem::VirtualFileSystem(QObject *parent) : QObject(parent)
 }
 
 VirtualFileSystem::~VirtualFileSystem() = default;
+
+bool VirtualFileSystem::holdsName(const QString &path) const
+{
+    return !path.contains(QChar(0));
+}
 
 int VirtualFileSystem::getType()
 {

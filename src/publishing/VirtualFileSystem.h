@@ -41,8 +41,11 @@ public:
     static bool hasDotStep(const QString &path);
     // Where a file that replaces another is written first, in the same folder, before it takes
     // the other's name: always the same for one path, so that one left by a run cut short is
-    // written over by the next.
+    // written over by the next. Never longer than a file system takes a name.
     static QString sideName(const QString &path);
+
+    // Whether the target can hold a file at that path at all, whatever its state.
+    virtual bool holdsName(const QString &path) const;
 
     virtual int getType();
     virtual QString getAccountLogin();

@@ -215,9 +215,17 @@ void TestWebSiteSynchronizationStatus::loading()
 void TestWebSiteSynchronizationStatus::loadedNamesStayInside()
 {
     WebSiteSynchronizationStatus status;
-    QVERIFY(status.loadStatus(statusFile(
-        "p", {{"../x", "1"}, {"/x", "1"}, {"a\\b", "1"}, {"a/../../x", "1"}, {"", "1"}, {"ok/x.html", "1"}})));
-    QCOMPARE(status.elements().keys(), QStringList{QStringLiteral("ok/x.html")});
+    // A backslash is one of a file name's characters, never a separator: such a page stays in the site.
+    QVERIFY(status.loadStatus(statusFile("p", {{"../x", "1"},
+                                               {"/x", "1"},
+                                               {"a\\b", "1"},
+                                               {"..\\x", "1"},
+                                               {"a/../../x", "1"},
+                                               {"", "1"},
+                                               {"a/", "1"},
+                                               {"ok/x.html", "1"}})));
+    QCOMPARE(status.elements().keys(),
+             QStringList({QStringLiteral("..\\x"), QStringLiteral("a\\b"), QStringLiteral("ok/x.html")}));
     QCOMPARE(status.folderCounts().keys(), QStringList{QStringLiteral("ok/")});
 }
 

@@ -88,6 +88,8 @@ private slots:
     void listingAddsDotEntries();
     void existsMatchesExactNames();
     void failedFolderChangeCompletesTheItem();
+    void folderWalkBounded_data();
+    void folderWalkBounded();
     void missingLocalFile();
     void closingAtLogin();
     void stallingServerTimesOut();
@@ -360,6 +362,47 @@ void tst_FtpCommander::failedFolderChangeCompletesTheItem()
     const RunResult next = run(commander, {});
     QCOMPARE(next.done.size(), 1);
     QCOMPARE(next.done.first().getKind(), int(FtpCommanderItem::List));
+}
+
+void tst_FtpCommander::folderWalkBounded_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("climbing back, get") << int(FtpCommanderItem::Get) << "www/../www/x.html" << "";
+    QTest::newRow("climbing back, put") << int(FtpCommanderItem::Put) << "www/../new/x.html" << "";
+    QTest::newRow("climbing back, listing") << int(FtpCommanderItem::List) << "www/deep/../" << "";
+    QTest::newRow("climbing back, under a root path") << int(FtpCommanderItem::Exists) << "www/../www/deep/x.html" << "www";
+}
+
+// The runner takes the path as given: one that leads round in circles ends its item with an
+// error after a few changes of folder, never in an endless walk.
+void tst_FtpCommander::folderWalkBounded()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QFETCH(QString, root);
+    FtpTestServer server;
+    QVERIFY(server.start());
+    QVERIFY(server.makeFile(QStringLiteral("www/deep/x.html")));
+    FtpCommander commander;
+    connectTo(commander, server, root);
+    FtpCommanderItem item(kind, path);
+    if (kind == FtpCommanderItem::Put)
+        item.data = "x";
+    const int from = server.logSize();
+    const RunResult result = run(commander, {item, FtpCommanderItem(FtpCommanderItem::Exists, QStringLiteral("www/deep/x.html"))});
+    QCOMPARE(result.finishedCount, 1);
+    QVERIFY(!result.success);
+    QCOMPARE(result.done.size(), 1);
+    QVERIFY2(result.error.contains(QStringLiteral("Could not reach the folder of ") + path), qPrintable(result.error));
+    const QStringList changes = server.log(from).filter(QRegularExpression(QStringLiteral("^(CWD|MKD)")));
+    QVERIFY2(changes.size() < 40, qPrintable(changes.join('\n')));
+    // The runner goes on with the next item in the next run.
+    const RunResult next = run(commander, {});
+    QVERIFY2(next.success, qPrintable(next.error));
+    QCOMPARE(next.done.size(), 1);
+    QVERIFY(next.done.first().exists);
 }
 
 void tst_FtpCommander::missingLocalFile()

@@ -182,6 +182,8 @@ void TestTargetRecord::tokenFileReadByTheMarkersRules_data()
     QTest::newRow("size below -1") << QByteArray("12 a.html\n-2 b.html\n") << 0;
     QTest::newRow("no name") << QByteArray("12 a.html\n12 \n") << 0;
     QTest::newRow("outside the site") << QByteArray("12 a.html\n12 ..%2Fsecret.txt\n") << 0;
+    QTest::newRow("a backslash, a tab, a line break") << QByteArray("12 back%5Cslash.html\n7 a%09b.html\n3 c%0Ad.html\n") << 3;
+    QTest::newRow("a NUL") << QByteArray("12 a.html\n12 b%00.html\n") << 0;
     QTest::newRow("a blank line") << QByteArray("12 a.html\n\n12 b.html\n") << 0;
 }
 

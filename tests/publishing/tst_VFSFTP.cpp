@@ -335,6 +335,19 @@ void tst_VFSFTP::immediateFailures()
     QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
     QVERIFY(!vfs.resourceExists(QStringLiteral("/www/../secret.txt")));
     QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    // So are steps a backslash parts, as some servers read it, and a file replaced under such a name.
+    VirtualFileSystem::FetchResult fetched = VirtualFileSystem::Fetched;
+    QVERIFY(vfs.fetchFile(QStringLiteral("/www\\..\\secret.txt"), 100, &fetched).isEmpty());
+    QCOMPARE(fetched, VirtualFileSystem::FetchFailed);
+    QVERIFY(!vfs.replaceData("x", QStringLiteral("/www/..")));
+    QVERIFY(!vfs.replaceData("x", QStringLiteral("/www/\\.")));
+    QVERIFY(!vfs.removeEmptyFolder(QStringLiteral("/www/..\\www/")));
+    QCOMPARE(vfs.getLastErrorText(), QStringLiteral("An error occurred while removing resource /www/..\\www/.\n"));
+    // What a run refuses before it sends anything: the name or its side file's.
+    QVERIFY(vfs.holdsName(QStringLiteral("/www/back\\slash.html")));
+    QVERIFY(!vfs.holdsName(QStringLiteral("/www/a\tb.html")));
+    QVERIFY(!vfs.holdsName(QStringLiteral("/www/..\\up.html")));
+    QVERIFY(!vfs.holdsName(QStringLiteral("/www/\\lead.html")));
 
     QCOMPARE(server.log(logged), QStringList());
     QVERIFY(QFileInfo::exists(server.rootPath() + QStringLiteral("/secret.txt")));

@@ -25,6 +25,8 @@ private slots:
     void freshResetAndAbort();
     void waitDeliversEvents_data();
     void waitDeliversEvents();
+    void sideNameWithinTheBound_data();
+    void sideNameWithinTheBound();
 };
 
 void TestVirtualFileSystem::settingsEquality_data()
@@ -235,6 +237,52 @@ void TestVirtualFileSystem::waitDeliversEvents()
     // Every call makes at least one pass with its 10 ms sleep.
     QVERIFY2(elapsed >= qMax(ms, 10), qPrintable(QString::number(elapsed)));
     QVERIFY(reported >= qMax(ms, 10));
+}
+
+void TestVirtualFileSystem::sideNameWithinTheBound_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("side");
+    const QString suffix = QStringLiteral(".dalvorinthe_part");
+    QTest::newRow("short") << "www/index.html" << "www/.index.html" + suffix;
+    QTest::newRow("bare name") << "a.html" << ".a.html" + suffix;
+    // 1 + 237 + 17 = 255 bytes: still whole.
+    QTest::newRow("at the bound") << QString(237, QLatin1Char('n')) << "." + QString(237, QLatin1Char('n')) + suffix;
+    QTest::newRow("one past the bound") << QString(238, QLatin1Char('n')) << QString();
+    QTest::newRow("255 bytes, in a folder") << "deep/" + QString(255, QLatin1Char('n')) << QString();
+    QTest::newRow("two-byte characters") << QString(127, QChar(0xe9)) << QString();
+    QTest::newRow("three-byte characters") << QString(85, QChar(0x20ac)) << QString();
+    // Four bytes each, in pairs of UTF-16: never cut between the two halves.
+    QString emoji;
+    for (int i = 0; i < 63; ++i)
+        emoji += QString::fromUcs4(U"\U0001F600", 1);
+    QTest::newRow("characters beyond the first plane") << emoji << QString();
+}
+
+// A long name's side file keeps to 255 bytes, cut between characters, the same for one path
+// and another for another path that begins alike.
+void TestVirtualFileSystem::sideNameWithinTheBound()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, side);
+    const QString made = VirtualFileSystem::sideName(path);
+    QCOMPARE(VirtualFileSystem::sideName(path), made);
+    const QString folder = path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
+    QVERIFY(made.startsWith(folder + QLatin1Char('.')));
+    QVERIFY(made.endsWith(QLatin1String(".dalvorinthe_part")));
+    const QString name = made.mid(folder.size());
+    const QByteArray bytes = name.toUtf8();
+    QVERIFY2(bytes.size() <= 255, qPrintable(QString::number(bytes.size())));
+    QCOMPARE(QString::fromUtf8(bytes), name);
+    QVERIFY(!name.contains(QChar(QChar::ReplacementCharacter)));
+    if (!side.isEmpty()) {
+        QCOMPARE(made, side);
+        return;
+    }
+    QVERIFY2(bytes.size() > 240, qPrintable(QString::number(bytes.size())));
+    QString other = path;
+    other[other.size() - 1] = QLatin1Char('x');
+    QVERIFY(VirtualFileSystem::sideName(other) != made);
 }
 
 QV_TEST_GUILESS_MAIN(TestVirtualFileSystem)
