@@ -190,6 +190,8 @@ private slots:
     void statesDatedAhead();
     void linkInPlaceOfState_data();
     void linkInPlaceOfState();
+    void memoryOfAnyStateShape_data();
+    void memoryOfAnyStateShape();
 
 private:
     // The page made from the shipped templates, served with a mail capture.
@@ -1909,6 +1911,65 @@ void TestMarketPrintForm::failedMailGivesTheNumberBack()
     QVERIFY2(retried.status == 200 && retried.body.startsWith(QLatin1String("OK\n")), qPrintable(retried.body));
     QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})).status, 400);
     QCOMPARE(server.sentMails().size(), 1);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::memoryOfAnyStateShape_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray guard = "<?php exit; ?>\n";
+    const QByteArray now = QByteArray::number(QDateTime::currentSecsSinceEpoch() - 30);
+    const QByteArray ahead = QByteArray::number(QDateTime::currentSecsSinceEpoch() + 86400);
+    const qsizetype room = kStateFileBound - guard.size();
+    // The guesses of a price check, the used numbers and the copies of a notification.
+    for (const auto &[name, kind] : {std::pair<const char *, QByteArray>{"kx_guesses", "promo"}, {"kx_market_notify", "ids"},
+                                     {"kx_market_copies", "copies"}}) {
+        const QByteArray shortest = kind + " a " + now + '\n';
+        QTest::addRow("%s, one huge entry", name)
+            << QString::fromLatin1(name) << kind << guard + kind + ' ' + QByteArray(room - now.size() - kind.size() - 3, 'k') + ' ' + now + '\n';
+        QTest::addRow("%s, one huge entry dated ahead", name)
+            << QString::fromLatin1(name) << kind << guard + kind + ' ' + QByteArray(room - ahead.size() - kind.size() - 3, 'k') + ' ' + ahead + '\n';
+        QTest::addRow("%s, one line never ended", name) << QString::fromLatin1(name) << kind << guard + kind + ' ' + QByteArray(room - kind.size() - 1, 'k');
+        QTest::addRow("%s, shortest entries", name) << QString::fromLatin1(name) << kind << guard + shortest.repeated(int(room / shortest.size()));
+        QTest::addRow("%s, clients' entries", name)
+            << QString::fromLatin1(name) << kind
+            << stateEntries(kind, int(room / (stateEntries(kind, 1, 0).size() - guard.size() + now.size() - 1)), now.toLongLong());
+    }
+}
+
+// A state file of 1 MiB of any shape, read and written by a price check or a notification in a
+// PHP of 32 MB: the request peaks under 5 MB, and is answered as ever.
+void TestMarketPrintForm::memoryOfAnyStateShape()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, text);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QVERIFY(text.size() <= kStateFileBound);
+    Server server;
+    QTemporaryDir measures;
+    const QString peaks = measures.filePath(QStringLiteral("peaks"));
+    const QString prepend = measures.filePath(QStringLiteral("prepend.php"));
+    QVERIFY(writeFileBytes(prepend, "<?php\nregister_shutdown_function(function () {\n    file_put_contents('" + peaks.toUtf8()
+                                        + "', memory_get_peak_usage() . \"\\n\", FILE_APPEND);\n});\n"));
+    server.ini = {QStringLiteral("memory_limit=32M"), QStringLiteral("auto_prepend_file=") + prepend};
+    QVERIFY(server.start(true));
+    const QString id = issuedId(server, QStringLiteral("@m"));
+    QVERIFY(QFile::remove(peaks));
+    QVERIFY(writeFileBytes(stateFilePath(server.site.path(), name), text));
+    if (kind == "promo") {
+        QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}}).body, QStringLiteral("PROMO 12.5\n"));
+    } else {
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", id}}));
+        QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), qPrintable(notify.body));
+    }
+    const QList<QByteArray> peak = fileBytes(peaks).trimmed().split('\n');
+    QCOMPARE(peak.size(), 1);
+    QVERIFY2(peak.first().toLongLong() > 0 && peak.first().toLongLong() < 5 * 1000 * 1000, peak.first().constData());
+    QVERIFY(QFileInfo(stateFilePath(server.site.path(), name)).size() <= kStateFileBound);
     QCOMPARE(server.phpMessages(), QString());
 }
 
