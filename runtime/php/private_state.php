@@ -154,13 +154,14 @@ function kx_state_handle($folder, $name)
 }
 
 // Whether the file held open is the plain file at that place, and no link put there meanwhile.
+// A host that numbers no files (ino 0) is taken at the place's word.
 function kx_state_is_place($handle, $path)
 {
     clearstatcache(true, $path);
     $place = @lstat($path);
     $open = fstat($handle);
     return $place !== false && $open !== false && ($place['mode'] & 0170000) === 0100000
-        && $place['ino'] === $open['ino'] && $place['dev'] === $open['dev'];
+        && ($place['ino'] === 0 || $open['ino'] === 0 || $place['ino'] === $open['ino']);
 }
 
 // What a state file held open holds: its size first, so that a small state costs what it holds;

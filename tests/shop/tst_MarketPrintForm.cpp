@@ -185,6 +185,7 @@ private slots:
     void notificationInTheBuyersLanguage();
     void paypalPostsTheCartAtWholeUnits();
     void newBuyerHeardPastFullStates();
+    void slowMailHoldsUpNoOtherRequest_data();
     void slowMailHoldsUpNoOtherRequest();
     void failedMailGivesTheNumberBack();
     void statesDatedAhead();
@@ -1745,12 +1746,20 @@ void TestMarketPrintForm::newBuyerHeardPastFullStates()
     QCOMPARE(server.phpMessages(), QString());
 }
 
+void TestMarketPrintForm::slowMailHoldsUpNoOtherRequest_data()
+{
+    QTest::addColumn<bool>("oneNumber");
+    QTest::newRow("eight orders") << false;
+    QTest::newRow("one order number posted by eight clients") << true;
+}
+
 // A mail transport that takes a second a mail, and each request in a PHP process of its own, as
 // a host's pool of them serves a site: eight clients' notifications at once are mailed side by
 // side, not one after the other, and another client's promotion check meanwhile is answered at
-// once.
+// once. Eight clients posting one number at once have it mailed once.
 void TestMarketPrintForm::slowMailHoldsUpNoOtherRequest()
 {
+    QFETCH(bool, oneNumber);
     START_SERVER(server, false);
     QTemporaryDir transport;
     // Each mail says how many were being sent at its end.
@@ -1782,8 +1791,8 @@ void TestMarketPrintForm::slowMailHoldsUpNoOtherRequest()
     QList<Fields> orders;
     for (int c = 0; c < 8; ++c) {
         const QString client = QStringLiteral("127.0.0.%1").arg(20 + c);
-        orders.append(order(QStringLiteral("check"),
-                            {{"kx_notify", "1"}, {"kx_id_order", issuedId(server, QStringLiteral("@slow%1").arg(c), client)}}));
+        const QString name = oneNumber ? QStringLiteral("@slow") : QStringLiteral("@slow%1").arg(c);
+        orders.append(order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", issuedId(server, name, client)}}));
     }
     QElapsedTimer clock;
     clock.start();
@@ -1794,21 +1803,24 @@ void TestMarketPrintForm::slowMailHoldsUpNoOtherRequest()
     const qint64 priced = clock.elapsed();
     QCOMPARE(requests.back()->readAllStandardOutput(), QByteArray("PROMO 12.5\n"));
     QVERIFY2(priced < 3000 * QvTest::timeCost, qPrintable(QString::number(priced)));
+    int notified = 0;
     for (int c = 0; c < 8; ++c) {
         QVERIFY(QvTest::waitForProcess(*requests[c]));
         const QByteArray errors = requests[c]->readAllStandardError();
         QVERIFY2(errors.isEmpty(), errors.constData());
         const QByteArray out = requests[c]->readAllStandardOutput();
-        QVERIFY2(out.startsWith("OK\n"), out.constData());
+        QVERIFY2(out.startsWith("OK\n") || (oneNumber && out == "Invalid order: order number used\n"), out.constData());
+        notified += out.startsWith("OK\n");
     }
+    QCOMPARE(notified, oneNumber ? 1 : 8);
     // Eight mails one after the other would take eight seconds.
     const qint64 mailed = clock.elapsed();
     QVERIFY2(mailed < 5000 * QvTest::timeCost, qPrintable(QString::number(mailed)));
     int together = 0;
     for (const QString &name : QDir(transport.path()).entryList({QStringLiteral("seen.*")}, QDir::Files))
         together = qMax(together, fileBytes(transport.filePath(name)).trimmed().toInt());
-    QVERIFY2(together >= 2, qPrintable(QString::number(together)));
-    QCOMPARE(server.sentMails().size(), 8);
+    QVERIFY2(together >= (oneNumber ? 1 : 2), qPrintable(QString::number(together)));
+    QCOMPARE(server.sentMails().size(), notified);
 }
 
 // The used numbers, notifications and copies full of entries dated a day ahead, as a damaged
