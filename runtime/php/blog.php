@@ -133,7 +133,8 @@ function kx_blog_reserved_identifier()
     return strtolower($match[1]);
 }
 
-// The ids of the site's blogs, as the publication wrote them; none when the list is missing.
+// The ids of the site's blogs, as the publication wrote them (id => true); none when the list is
+// missing.
 function kx_blog_ids()
 {
     static $ids = null;
@@ -746,10 +747,9 @@ if ($action === 'get_comments') {
             continue;
         }
         $stored = kx_blog_read_header($handle);
-        $damaged = $stored === false || kx_blog_file($stored) !== $path;
-        if ($damaged || isset($open[$stored])) {
-            if ($damaged)
-                $unread .= kx_blog_unread_mark($path);
+        // A file under another blog's name is none of the blog it names.
+        if ($stored === false || kx_blog_file($stored) !== $path) {
+            $unread .= kx_blog_unread_mark($path);
             kx_blog_unlock($handle);
             continue;
         }
