@@ -3211,6 +3211,26 @@ Please type your password</translation>
         <source>These blogs are nearly full: only a visitor&apos;s first comment will still be taken. Delete comments to make room: %1</source>
         <translation>These blogs are nearly full: only a visitor&apos;s first comment will still be taken. Delete comments to make room: %1</translation>
     </message>
+    <message>
+        <source>The web space cannot read the comments of these blogs, which take none until their file is repaired: %1</source>
+        <translation>The web space cannot read the comments of these blogs, which take none until their file is repaired: %1</translation>
+    </message>
+    <message>
+        <source>a folder in place of its file</source>
+        <translation>a folder in place of its file</translation>
+    </message>
+    <message>
+        <source>a link in place of its file</source>
+        <translation>a link in place of its file</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>its file is damaged</translation>
+    </message>
+    <message>
+        <source>its file cannot be read</source>
+        <translation>its file cannot be read</translation>
+    </message>
 </context>
 <context>
     <name>HttpAuthenticationDlgClass</name>

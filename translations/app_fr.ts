@@ -3437,6 +3437,26 @@ Veuillez saisir votre mot de passe</translation>
         <source>These blogs are nearly full: only a visitor&apos;s first comment will still be taken. Delete comments to make room: %1</source>
         <translation>Ces blogs sont presque pleins : seul le premier commentaire d’un visiteur sera encore accepté. Supprimez des commentaires pour faire de la place : %1</translation>
     </message>
+    <message>
+        <source>The web space cannot read the comments of these blogs, which take none until their file is repaired: %1</source>
+        <translation>L’espace web ne peut pas lire les commentaires de ces blogs, qui n’en acceptent aucun tant que leur fichier n’est pas réparé : %1</translation>
+    </message>
+    <message>
+        <source>a folder in place of its file</source>
+        <translation>un dossier à la place de son fichier</translation>
+    </message>
+    <message>
+        <source>a link in place of its file</source>
+        <translation>un lien à la place de son fichier</translation>
+    </message>
+    <message>
+        <source>its file is damaged</source>
+        <translation>son fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>its file cannot be read</source>
+        <translation>son fichier est illisible</translation>
+    </message>
 </context>
 <context>
     <name>HttpAuthenticationDlgClass</name>

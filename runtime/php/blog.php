@@ -133,11 +133,40 @@ function kx_blog_reserved_identifier()
     return strtolower($match[1]);
 }
 
-// The ids of the site's blogs, as the publication wrote them; none when the list is missing.
+// The ids of the site's blogs, as the publication wrote them (id => true); none when the list is
+// missing.
+function kx_blog_ids()
+{
+    static $ids = null;
+    if ($ids === null) {
+        $ids = is_file(KX_BLOG_IDS) ? @include KX_BLOG_IDS : false;
+        if (!is_array($ids))
+            $ids = array();
+    }
+    return $ids;
+}
+
 function kx_blog_known($id)
 {
-    $ids = is_file(KX_BLOG_IDS) ? @include KX_BLOG_IDS : false;
-    return is_array($ids) && isset($ids[$id]) && $ids[$id] === true;
+    $ids = kx_blog_ids();
+    return isset($ids[$id]) && $ids[$id] === true;
+}
+
+// What the owner's listing says of a blog's file that cannot be read: the blog, found among the
+// site's by the file's name (else that name), and why.
+function kx_blog_unread_mark($path)
+{
+    $name = basename($path);
+    $blogId = $name;
+    foreach (kx_blog_ids() as $id => $known) {
+        if ($known === true && kx_blog_file((string)$id) === $path) {
+            $blogId = (string)$id;
+            break;
+        }
+    }
+    clearstatcache(true, $path);
+    $why = is_link($path) ? 'link' : (is_dir($path) ? 'folder' : (is_file($path) && is_readable($path) ? 'damaged' : 'unreadable'));
+    return '<unreadable val="' . kx_blog_attr($blogId) . '" why="' . $why . "\"/>\n";
 }
 
 // Who posts, as a keyed hash: enough to count posts, and no address is kept.
@@ -162,7 +191,8 @@ function kx_blog_moderator()
     kx_guess_right('moderation', function () { return false; }, $past);
     // One answer waits at a time, site-wide: guessers cannot hold the server's processes and keep
     // the owner waiting behind them.
-    $pause = $past ? @fopen(kx_private_folder() . '/kx_blog_pause_' . md5(__DIR__) . '.php', 'c') : false;
+    $pausePath = kx_private_folder() . '/kx_blog_pause_' . md5(__DIR__) . '.php';
+    $pause = $past && !is_link($pausePath) ? @fopen($pausePath, 'c') : false;
     if ($pause !== false) {
         if (flock($pause, LOCK_EX | LOCK_NB)) {
             usleep(KX_BLOG_KEY_PAUSE_MICROSECONDS);
@@ -178,8 +208,13 @@ function kx_blog_private_folder()
     return kx_private_folder() === KX_PRIVATE_DIR;
 }
 
+// A blog's file held locked, false when it cannot be: a link in its place is never followed, and
+// nothing that is no file is read.
 function kx_blog_lock($path, $write)
 {
+    clearstatcache(true, $path);
+    if (is_link($path) || ($write ? file_exists($path) && !is_file($path) : !is_file($path)))
+        return false;
     $handle = @fopen($path, $write ? 'c+' : 'r');
     if ($handle === false)
         return false;
@@ -346,7 +381,9 @@ function kx_blog_append($handle, $blogId, $length, $added)
 function kx_blog_rewrite($path, $blogId, $lines, $keep)
 {
     $new = kx_blog_new_file($blogId);
-    $out = @fopen($new, 'w');
+    // Made anew, never through what was left in its place.
+    @unlink($new);
+    $out = @fopen($new, 'x');
     if ($out === false)
         return false;
     $header = kx_blog_header($blogId);
@@ -402,7 +439,7 @@ function kx_blog_state_open(&$state)
     if (!kx_blog_private_folder())
         return false;
     $handle = kx_blog_lock(KX_BLOG_STATE, true);
-    if ($handle === false && !is_dir(KX_BLOG_STATE) && @unlink(KX_BLOG_STATE))
+    if ($handle === false && !is_dir(KX_BLOG_STATE) && !is_link(KX_BLOG_STATE) && @unlink(KX_BLOG_STATE))
         $handle = kx_blog_lock(KX_BLOG_STATE, true);
     if ($handle === false)
         return false;
@@ -587,13 +624,12 @@ function kx_blog_page($handle, $blogId, $limit, $before, &$total, &$more)
 // listing's bound, in the order they were written, with the blogs near their bound or full.
 // A first reading finds the oldest comment that fits; only the ids and sizes of the comments that
 // fit are kept for it. A second reading writes them, the blogs' lines merged by id.
-function kx_blog_list($open)
+function kx_blog_list($open, $marks = '')
 {
     $fitting = new SplMinHeap();
     $lengths = array();
     $size = 0;
     $more = false;
-    $marks = '';
     foreach ($open as $blogId => $handle) {
         $count = 0;
         $start = ftell($handle);
@@ -684,7 +720,10 @@ if ($action === 'get_comments') {
         $items = array();
         $total = 0;
         $more = false;
-        $handle = kx_blog_lock(kx_blog_file($blogId), false);
+        $path = kx_blog_file($blogId);
+        $handle = kx_blog_lock($path, false);
+        if ($handle === false && (file_exists($path) || is_link($path)))
+            kx_blog_answer(false, array(), 'comments unavailable');
         if ($handle !== false) {
             if (kx_blog_read_header($handle) !== $blogId) {
                 kx_blog_unlock($handle);
@@ -696,20 +735,27 @@ if ($action === 'get_comments') {
         kx_blog_answer(true, $items, '', '<total val="' . $total . "\"/>\n"
                                          . '<more val="' . ($more ? '1' : '0') . "\"/>\n");
     }
-    // Every listed blog stays locked while it is read twice, so that both readings agree.
+    // Every listed blog stays locked while it is read twice, so that both readings agree. The
+    // owner is told of each blog whose file is there but cannot be read.
     $open = array();
+    $unread = '';
     foreach ($blogId !== '' ? array(kx_blog_file($blogId)) : kx_blog_files() as $path) {
         $handle = kx_blog_lock($path, false);
-        if ($handle === false)
+        if ($handle === false) {
+            if (file_exists($path) || is_link($path))
+                $unread .= kx_blog_unread_mark($path);
             continue;
+        }
         $stored = kx_blog_read_header($handle);
-        if ($stored === false || ($blogId !== '' && $stored !== $blogId) || isset($open[$stored])) {
+        // A file under another blog's name is none of the blog it names.
+        if ($stored === false || kx_blog_file($stored) !== $path) {
+            $unread .= kx_blog_unread_mark($path);
             kx_blog_unlock($handle);
             continue;
         }
         $open[$stored] = $handle;
     }
-    kx_blog_list($open);
+    kx_blog_list($open, $unread);
 }
 
 if ($action === 'delete_comment') {
@@ -731,7 +777,9 @@ if ($action === 'delete_comment') {
         // lines are copied to a new one, which then takes its place whole.
         $handle = kx_blog_lock($path, false);
         if ($handle === false) {
-            $ok = false;
+            // A folder or a link in a blog's place holds no comment.
+            if (!is_dir($path) && !is_link($path))
+                $ok = false;
             continue;
         }
         $blogId = kx_blog_read_header($handle);

@@ -33,8 +33,8 @@ define('KX_COPY_BURST', 3);
 define('KX_COPY_SITE_BURST', 20);
 define('KX_COPY_WINDOW', 3600);
 // An order number is valid for a day, as its signed time says; those used by a notification are
-// remembered a little longer, whatever else comes: where no more can be remembered no order is
-// mailed, so that no number is ever mailed twice.
+// remembered a little longer, unless more orders come in that time than their file holds: the
+// oldest then go, as in any state that bounds only what reaches the shop.
 define('KX_ORDER_ID_AGE', 86400);
 // The longest order number taken: this page's are 41 characters.
 define('KX_ORDER_ID_MAX', 64);
@@ -288,8 +288,8 @@ function kx_send_mail($to, $subject, $body, $replyTo)
 // kind takes another's room: the order numbers given to each client ('kx_market_issued'), the
 // numbers notifications used ('kx_market_notify', the name earlier versions kept every kind
 // under), each client's notifications ('kx_market_hits') and buyer's copies ('kx_market_copies').
-// The last three bound mail: they never let an entry that counts go, and what does not fit is
-// not mailed. Null when no file can be kept.
+// Only the copies, mailed to whatever address an order names, never let an entry that counts go:
+// what does not fit is not mailed. Null when no file can be kept.
 function kx_market_state($name, $kind, $window, $strict)
 {
     global $KX_PRIVATE_FOLDER;
@@ -637,15 +637,28 @@ foreach ($KX_BUYER_FIELDS as $kx_field)
 $kx_type_keys = array('check' => 'PRINT_FORM_TYPE_CHECK', 'wire' => 'PRINT_FORM_TYPE_WIRE',
                       'paypal' => 'label_market_paypal', 'custom' => 'PRINT_FORM_TYPE_CUSTOM');
 
+// Lets a number that no notification used be posted again.
+function kx_market_give_back($id)
+{
+    $used = kx_market_state('kx_market_notify', 'ids', KX_NOTIFY_KEEP, false);
+    if ($used === null)
+        return;
+    kx_state_remove($used, 'ids', $id);
+    kx_state_close($used);
+}
+
 // The notification: sent by the cart's request only, never when the page is shown.
 if (kx_post('kx_notify') === '1') {
-    // The used numbers are held until the mails have left, so that two requests for one order
-    // cannot both be mailed. Where the numbers are signed, an order is mailed only when its use
-    // and its request can be kept; a host that can keep nothing takes the number as posted.
+    // The number is taken under the states' locks, and they are let go before any mail leaves:
+    // two requests for one order cannot both be mailed, and a slow mail holds up no other
+    // request. A mail that fails gives the number back. Where the numbers are signed, an order is
+    // mailed only when its use and its request are kept; a host that can keep nothing takes the
+    // number as posted. These states bound only what reaches the shop: full, they let their
+    // oldest entries go, so that a client's first order of the window is always heard.
     if ($KX_PRIVATE_FOLDER !== '')
         @unlink($KX_PRIVATE_FOLDER . '/kx_market_notify_' . md5(__DIR__) . '.json');
-    $used = kx_market_state('kx_market_notify', 'ids', KX_NOTIFY_KEEP, true);
-    $hits = $used !== null ? kx_market_state('kx_market_hits', 'hits', KX_NOTIFY_WINDOW, true) : null;
+    $used = kx_market_state('kx_market_notify', 'ids', KX_NOTIFY_KEEP, false);
+    $hits = $used !== null ? kx_market_state('kx_market_hits', 'hits', KX_NOTIFY_WINDOW, false) : null;
     $kx_client = kx_client_key($KX_SECRET);
     $refusal = '';
     if ($hits === null)
@@ -655,19 +668,22 @@ if (kx_post('kx_notify') === '1') {
     // One number, one order: the shop is never mailed two orders under it.
     elseif (kx_state_count($used, 'ids', $kx_id_order) > 0)
         $refusal = 'used';
-    // A notification whose count would not be kept is not sent.
-    elseif (!kx_state_room($used, 'ids', $kx_id_order) || !kx_state_add($hits, 'hits', $kx_client))
-        $refusal = 'site';
+    else {
+        kx_state_add($used, 'ids', $kx_id_order);
+        kx_state_add($hits, 'hits', $kx_client);
+    }
+    $hitsKept = $hits === null || kx_state_close($hits);
+    $usedKept = $used === null || kx_state_close($used);
+    if ($refusal === '' && $used !== null && !($hitsKept && $usedKept)) {
+        kx_market_give_back($kx_id_order);
+        $refusal = 'unkept';
+    }
     if ($refusal !== '') {
-        if ($hits !== null)
-            kx_state_close($hits);
-        if ($used !== null)
-            kx_state_close($used);
         if ($refusal === 'used')
             kx_refuse('order number used');
         header('Content-Type: text/plain; charset=UTF-8');
         http_response_code($refusal === 'unkept' ? 500 : 429);
-        echo $refusal === 'unkept' ? "NOT SENT\n" : ($refusal === 'site' ? "Too many orders for the site\n" : "Too many orders\n");
+        echo $refusal === 'unkept' ? "NOT SENT\n" : "Too many orders\n";
         exit;
     }
     $order = kx_plain_tr('PRINT_FORM_PREFIXE_ORDER') . ' ' . $kx_id_order . "\n";
@@ -696,29 +712,22 @@ if (kx_post('kx_notify') === '1') {
     if ($kx_country_code !== '')
         $copy .= kx_plain_tr('form-label-country') . ' ' . kx_country_name($kx_country_code) . "\n";
     $subject = kx_plain_tr('title email Order notification') . ' ' . $kx_id_order;
-    $sent = false;
-    if (kx_valid_email($KX_NOTIFICATION_TO)) {
-        $sent = kx_send_mail($KX_NOTIFICATION_TO, $subject, $body, $kx_email_buyer);
-        if ($sent && $used !== null)
-            kx_state_add($used, 'ids', $kx_id_order);
-        // Within the copies' budget of the client and of the site, while it can be kept; past it
-        // the shop alone is mailed.
-        if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer)) {
-            $copied = false;
-            $copies = $used !== null && $KX_SECRET !== '' && kx_issued_order_id($kx_id_order, $KX_SECRET)
-                ? kx_market_state('kx_market_copies', 'copies', KX_COPY_WINDOW, true) : null;
-            if ($copies !== null) {
-                if (kx_budget_refusal($copies, 'copies', $kx_client, KX_COPY_BURST, KX_COPY_SITE_BURST, true) === ''
-                    && kx_state_add($copies, 'copies', $kx_client))
-                    $copied = kx_send_mail($kx_email_buyer, $subject, $copy, '');
-                kx_state_close($copies);
-            }
+    $sent = kx_valid_email($KX_NOTIFICATION_TO) && kx_send_mail($KX_NOTIFICATION_TO, $subject, $body, $kx_email_buyer);
+    if (!$sent && $used !== null)
+        kx_market_give_back($kx_id_order);
+    // Within the copies' budget of the client and of the site, once its count is kept; past it
+    // the shop alone is mailed.
+    if ($sent && $KX_SETTINGS['send_copy_email_to_buyer'] && kx_valid_email($kx_email_buyer)) {
+        $copied = false;
+        $copies = $used !== null && $KX_SECRET !== '' && kx_issued_order_id($kx_id_order, $KX_SECRET)
+            ? kx_market_state('kx_market_copies', 'copies', KX_COPY_WINDOW, true) : null;
+        if ($copies !== null) {
+            $counted = kx_budget_refusal($copies, 'copies', $kx_client, KX_COPY_BURST, KX_COPY_SITE_BURST, true) === ''
+                && kx_state_add($copies, 'copies', $kx_client);
+            if (kx_state_close($copies) && $counted)
+                $copied = kx_send_mail($kx_email_buyer, $subject, $copy, '');
         }
     }
-    if ($hits !== null)
-        kx_state_close($hits);
-    if ($used !== null)
-        kx_state_close($used);
     if (!$sent)
         http_response_code(500);
     header('Content-Type: text/plain; charset=UTF-8');

@@ -46,6 +46,23 @@ QString withSlash(const QString &url)
     return url.endsWith(QLatin1Char('/')) ? url : url + QLatin1Char('/');
 }
 
+// The blogs whose comment file the site's script cannot read, each with its word of why.
+QList<std::pair<QString, QString>> unreadableBlogs(const QByteArray &body)
+{
+    QDomDocument document;
+    QString text = QString::fromUtf8(body);
+    const qsizetype start = text.indexOf(QLatin1String("<?xml"));
+    if (start > 0)
+        text.remove(0, start);
+    QList<std::pair<QString, QString>> blogs;
+    if (!document.setContent(text))
+        return blogs;
+    for (QDomElement mark = document.documentElement().firstChildElement(QStringLiteral("unreadable")); !mark.isNull();
+         mark = mark.nextSiblingElement(QStringLiteral("unreadable")))
+        blogs.append({mark.attribute(QStringLiteral("val")), mark.attribute(QStringLiteral("why"))});
+    return blogs;
+}
+
 // The blogs a listing's answer names in elements of that name (their "val").
 QStringList markedBlogs(const QByteArray &body, const QString &element)
 {
@@ -374,7 +391,19 @@ QString UIBlogCommentsManager::updateTree(const QByteArray &data)
     QStringList full;
     for (const QString &id : blogsFull(data))
         full.append(blogName(id));
+    QStringList unreadable;
+    for (const auto &[id, why] : unreadableBlogs(data)) {
+        const QString reason = why == QLatin1String("folder") ? tr("a folder in place of its file")
+                               : why == QLatin1String("link") ? tr("a link in place of its file")
+                               : why == QLatin1String("damaged") ? tr("its file is damaged")
+                                                                 : tr("its file cannot be read");
+        unreadable.append(QStringLiteral("%1 (%2)").arg(blogName(id), reason));
+    }
     QStringList bounds;
+    if (!unreadable.isEmpty())
+        bounds.append(tr("The web space cannot read the comments of these blogs, which take none until "
+                         "their file is repaired: %1")
+                          .arg(unreadable.join(QStringLiteral(", "))));
     if (!full.isEmpty())
         bounds.append(tr("These blogs are full: they take no more comments. Delete comments to make room: %1")
                           .arg(full.join(QStringLiteral(", "))));

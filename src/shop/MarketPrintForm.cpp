@@ -84,7 +84,8 @@ int MarketPrintForm::contentVersion() const
     // for the site from a client's first.
     // 18: each kind of state in a file of its own, no mail whose count cannot be kept.
     // 19: order numbers carry 64 random bits.
-    return 19;
+    // 20: notifications always heard from a new client, no mail sent under a lock.
+    return 20;
 }
 
 QString MarketPrintForm::pageTemplatePath()

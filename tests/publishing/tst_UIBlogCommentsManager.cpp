@@ -101,6 +101,7 @@ private slots:
     void refusalsInTheUsersLanguage_data();
     void refusalsInTheUsersLanguage();
     void fullAndNearlyFullBlogs();
+    void unreadableBlogsAreNamed();
 
 private:
     UIBlogCommentsManager *open(const QString &blogId, const QString &user = userName);
@@ -608,6 +609,28 @@ void TestUIBlogCommentsManager::fullAndNearlyFullBlogs()
              qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).startsWith(QLatin1String("These blogs are nearly full")) && lines.at(1).endsWith(QLatin1String(": b2")),
              qPrintable(lines.at(1)));
+}
+
+// A blog whose comment file the site cannot read is named, with why, before the bounds.
+void TestUIBlogCommentsManager::unreadableBlogsAreNamed()
+{
+    server.responder = [this](const QByteArray &) {
+        return HttpTestServer::ok(QByteArray(listing).replace(
+            "</is_blogslike>", "<unreadable val=\"b3\" why=\"folder\"/><unreadable val=\"b4\" why=\"damaged\"/>"
+                               "<full val=\"b1\"/></is_blogslike>"));
+    };
+    WebProject::setCurrentProject(nullptr);
+    open(QString());
+    QTRY_COMPARE(tree()->topLevelItemCount(), 2);
+    WebProject::setCurrentProject(&project);
+    auto *bounds = dialog->findChild<QLabel *>(QStringLiteral("nearBoundLabel"));
+    QVERIFY(bounds->isVisible());
+    const QStringList lines = bounds->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).startsWith(QLatin1String("The web space cannot read the comments of these blogs"))
+                 && lines.at(0).endsWith(QLatin1String(": b3 (a folder in place of its file), b4 (its file is damaged)")),
+             qPrintable(lines.at(0)));
+    QVERIFY(lines.at(1).startsWith(QLatin1String("These blogs are full")));
 }
 
 QV_TEST_MAIN(TestUIBlogCommentsManager)

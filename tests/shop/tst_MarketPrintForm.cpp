@@ -19,8 +19,10 @@
 #include "util/Translations.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageAuthenticationCode>
@@ -200,6 +202,15 @@ private slots:
     void codesAreGuessedOnlyAFewTimes();
     void notificationInTheBuyersLanguage();
     void paypalPostsTheCartAtWholeUnits();
+    void newBuyerHeardPastFullStates();
+    void slowMailHoldsUpNoOtherRequest_data();
+    void slowMailHoldsUpNoOtherRequest();
+    void failedMailGivesTheNumberBack();
+    void statesDatedAhead();
+    void linkInPlaceOfState_data();
+    void linkInPlaceOfState();
+    void memoryOfAnyStateShape_data();
+    void memoryOfAnyStateShape();
 
 private:
     // The page made from the shipped templates, served with a mail capture.
@@ -344,11 +355,11 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {19, 18}) {
+    for (const int stored : {20, 19}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
-        const QByteArray old = "<market_print_form_php>\n    <version val=\"19\"/>";
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"20\"/>";
         QVERIFY(xml.contains(old));
         xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
         // Saved by the running version, so that nothing else asks for a rewrite.
@@ -363,8 +374,8 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 19);
-        QCOMPARE(form->modificationId() == storedId, stored == 19);
+        QCOMPARE(form->storedVersion(), 20);
+        QCOMPARE(form->modificationId() == storedId, stored == 20);
     }
 }
 
@@ -1338,25 +1349,29 @@ void TestMarketPrintForm::fullMailState_data()
     QTest::addColumn<QByteArray>("kind");
     // How long ago the entries were written, in seconds.
     QTest::addColumn<int>("age");
-    QTest::addColumn<bool>("notified");
     QTest::addColumn<bool>("copied");
-    QTest::newRow("used numbers of a day") << "kx_market_notify" << QByteArray("ids") << 3600 << false << false;
+    // Whether the entries count no more.
+    QTest::addColumn<bool>("expired");
+    // The shop's own notifications and used numbers let their oldest entries go: a new client
+    // is always heard.
+    QTest::newRow("used numbers of a day") << "kx_market_notify" << QByteArray("ids") << 3600 << true << false;
     QTest::newRow("used numbers past their day") << "kx_market_notify" << QByteArray("ids") << 87100 << true << true;
-    QTest::newRow("notifications of ten minutes") << "kx_market_hits" << QByteArray("hits") << 30 << false << false;
+    QTest::newRow("notifications of ten minutes") << "kx_market_hits" << QByteArray("hits") << 30 << true << false;
     QTest::newRow("notifications past ten minutes") << "kx_market_hits" << QByteArray("hits") << 700 << true << true;
-    QTest::newRow("copies of an hour") << "kx_market_copies" << QByteArray("copies") << 30 << true << false;
+    QTest::newRow("copies of an hour") << "kx_market_copies" << QByteArray("copies") << 30 << false << false;
     QTest::newRow("copies past an hour") << "kx_market_copies" << QByteArray("copies") << 3700 << true << true;
 }
 
-// A state that bounds mail, full of entries of other clients that still count: what would not
-// fit is not mailed, and the order is still shown. Entries that no longer count make room.
+// A state of the order form's mail, full of entries of other clients: the order is taken and the
+// shop told, and a buyer's copy that would not fit is not mailed; the shop's own states let their
+// oldest entries go. Entries that no longer count make room.
 void TestMarketPrintForm::fullMailState()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, kind);
     QFETCH(int, age);
-    QFETCH(bool, notified);
     QFETCH(bool, copied);
+    QFETCH(bool, expired);
     if (PhpTestServer::program().isEmpty())
         QSKIP("no php-cli installed");
     Server server;
@@ -1366,18 +1381,13 @@ void TestMarketPrintForm::fullMailState()
     const qint64 entry = stateEntries(kind, 1, 0).size() - 15 + 9;
     QVERIFY(writeFileBytes(state, stateEntries(kind, int((kStateFileBound - 15) / entry), QDateTime::currentSecsSinceEpoch() - age)));
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
-    if (notified) {
-        QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), qPrintable(notify.body));
-        QVERIFY2(notify.body.contains(copied ? QLatin1String("\"copy\":true") : QLatin1String("\"copy\":false")),
-                 qPrintable(notify.body));
-    } else {
-        QVERIFY2(notify.status == 429, answerShown(notify).constData());
-        QCOMPARE(notify.body, QStringLiteral("Too many orders for the site\n"));
-    }
-    QCOMPARE(server.sentMails().size(), int(notified) + int(copied));
+    QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), answerShown(notify).constData());
+    QVERIFY2(notify.body.contains(copied ? QLatin1String("\"copy\":true") : QLatin1String("\"copy\":false")),
+             answerShown(notify).constData());
+    QCOMPARE(server.sentMails().size(), 1 + int(copied));
     EXPECT_STATUS(post(server, order(QStringLiteral("check"))), 200);
     QVERIFY(QFileInfo(state).size() <= kStateFileBound);
-    if (notified && age > 600)
+    if (expired)
         QVERIFY(QFileInfo(state).size() < 1000);
     QCOMPARE(server.phpMessages(), QString());
 }
@@ -1747,6 +1757,295 @@ void TestMarketPrintForm::paypalPostsTheCartAtWholeUnits()
                                  QStringLiteral("name=\"invoice\" value=\"%1\"").arg(issuedId(server, QStringLiteral("@J-1"))),
                                  QStringLiteral("<td id=\"kx-total\">3300 ")})
         QVERIFY2(reply.body.contains(field), qPrintable(field));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// A request's fields as PHP reads them into $_POST: a name ending in "[]" gives a list.
+static QByteArray postJson(const Fields &fields)
+{
+    QJsonObject post;
+    for (const auto &[name, value] : fields) {
+        if (name.endsWith(QLatin1String("[]"))) {
+            QJsonArray list = post.value(name.chopped(2)).toArray();
+            list.append(value);
+            post.insert(name.chopped(2), list);
+        } else {
+            post.insert(name, value);
+        }
+    }
+    return QJsonDocument(post).toJson(QJsonDocument::Compact);
+}
+
+// The shop's used numbers and notifications as a flood of new clients left them, full of entries
+// that still count, then 50 more orders of new clients, in a PHP of 32 MB: every one is taken and
+// the shop mailed, and so is the next new client's; a number just used is still refused.
+void TestMarketPrintForm::newBuyerHeardPastFullStates()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.ini = {QStringLiteral("memory_limit=32M")};
+    QVERIFY(server.start(false));
+    const qint64 now = QDateTime::currentSecsSinceEpoch() - 30;
+    for (const auto &[name, kind] : {std::pair<const char *, QByteArray>{"kx_market_notify", "ids"}, {"kx_market_hits", "hits"}}) {
+        const qint64 entry = stateEntries(kind, 1, now).size() - 15;
+        QVERIFY(writeFileBytes(stateFilePath(server.site.path(), QLatin1String(name)),
+                               stateEntries(kind, int((kStateFileBound - 15) / entry), now)));
+    }
+    for (int c = 0; c <= 50; ++c) {
+        const QString client = QStringLiteral("127.0.%1.%2").arg(40 + c / 200).arg(1 + c % 200);
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", QStringLiteral("@f%1").arg(c)}}),
+                                  client);
+        QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), qPrintable(notify.body));
+        server.php.log();
+    }
+    QCOMPARE(server.sentMails().filter(QRegularExpression(QStringLiteral("(?m)^To: orders@shop.test"))).size(), 51);
+    const Reply again = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@f50"}}),
+                             QStringLiteral("127.0.41.1"));
+    QVERIFY2(again.status == 400, answerShown(again).constData());
+    QCOMPARE(again.body, QStringLiteral("Invalid order: order number used\n"));
+    QCOMPARE(server.sentMails().size(), 51);
+    for (const char *name : {"kx_market_notify", "kx_market_hits"})
+        QVERIFY(QFileInfo(stateFilePath(server.site.path(), QLatin1String(name))).size() <= kStateFileBound);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::slowMailHoldsUpNoOtherRequest_data()
+{
+    QTest::addColumn<bool>("oneNumber");
+    QTest::newRow("eight orders") << false;
+    QTest::newRow("one order number posted by eight clients") << true;
+}
+
+// A mail transport that takes a second a mail, and each request in a PHP process of its own, as
+// a host's pool of them serves a site: eight clients' notifications at once are mailed side by
+// side, not one after the other, and another client's promotion check meanwhile is answered at
+// once. Eight clients posting one number at once have it mailed once.
+void TestMarketPrintForm::slowMailHoldsUpNoOtherRequest()
+{
+    QFETCH(bool, oneNumber);
+    START_SERVER(server, false);
+    QTemporaryDir transport;
+    // Each mail says how many were being sent at its end.
+    const QString slow = transport.filePath(QStringLiteral("slow.sh"));
+    const QByteArray at = transport.path().toUtf8();
+    QVERIFY(writeFileBytes(slow, "#!/bin/sh\ntouch \"" + at + "/running.$$\"\nsleep 1\nls \"" + at
+                                     + "\" | grep -c '^running' > \"" + at + "/seen.$$\"\nrm -f \"" + at
+                                     + "/running.$$\"\ncat > \"$(mktemp " + server.mails.path().toUtf8() + "/mail.XXXXXX)\"\n"));
+    QVERIFY(QFile::setPermissions(slow, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString prepend = transport.filePath(QStringLiteral("prepend.php"));
+    QVERIFY(writeFileBytes(prepend, "<?php\n$_POST = json_decode(file_get_contents(getenv('KX_TEST_POST')), true);\n"
+                                    "$_SERVER['REMOTE_ADDR'] = getenv('KX_TEST_CLIENT');\n"));
+    std::vector<std::unique_ptr<QProcess>> requests;
+    const auto request = [&](const QString &client, const Fields &fields) {
+        const QString post = transport.filePath(QStringLiteral("post%1.json").arg(requests.size()));
+        writeFileBytes(post, postJson(fields));
+        auto php = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("KX_TEST_POST"), post);
+        environment.insert(QStringLiteral("KX_TEST_CLIENT"), client);
+        php->setProcessEnvironment(environment);
+        php->setWorkingDirectory(server.site.path());
+        php->start(PhpTestServer::program(),
+                   {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
+                    QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("sendmail_path=") + slow,
+                    QStringLiteral("-d"), QStringLiteral("auto_prepend_file=") + prepend, server.site.filePath(kPage)});
+        requests.push_back(std::move(php));
+    };
+    QList<Fields> orders;
+    for (int c = 0; c < 8; ++c) {
+        const QString client = QStringLiteral("127.0.0.%1").arg(20 + c);
+        const QString name = oneNumber ? QStringLiteral("@slow") : QStringLiteral("@slow%1").arg(c);
+        orders.append(order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", issuedId(server, name, client)}}));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (int c = 0; c < 8; ++c)
+        request(QStringLiteral("127.0.0.%1").arg(20 + c), orders[c]);
+    request(QStringLiteral("127.0.0.40"), {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}});
+    QVERIFY(QvTest::waitForProcess(*requests.back()));
+    const qint64 priced = clock.elapsed();
+    QCOMPARE(requests.back()->readAllStandardOutput(), QByteArray("PROMO 12.5\n"));
+    QVERIFY2(priced < 3000 * QvTest::timeCost, qPrintable(QString::number(priced)));
+    int notified = 0;
+    for (int c = 0; c < 8; ++c) {
+        QVERIFY(QvTest::waitForProcess(*requests[c]));
+        const QByteArray errors = requests[c]->readAllStandardError();
+        QVERIFY2(errors.isEmpty(), errors.constData());
+        const QByteArray out = requests[c]->readAllStandardOutput();
+        QVERIFY2(out.startsWith("OK\n") || (oneNumber && out == "Invalid order: order number used\n"), out.constData());
+        notified += out.startsWith("OK\n");
+    }
+    QCOMPARE(notified, oneNumber ? 1 : 8);
+    // Eight mails one after the other would take eight seconds.
+    const qint64 mailed = clock.elapsed();
+    QVERIFY2(mailed < 5000 * QvTest::timeCost, qPrintable(QString::number(mailed)));
+    int together = 0;
+    for (const QString &name : QDir(transport.path()).entryList({QStringLiteral("seen.*")}, QDir::Files))
+        together = qMax(together, fileBytes(transport.filePath(name)).trimmed().toInt());
+    QVERIFY2(together >= (oneNumber ? 1 : 2), qPrintable(QString::number(together)));
+    QCOMPARE(server.sentMails().size(), notified);
+}
+
+// The used numbers, notifications and copies full of entries dated a day ahead, as a damaged
+// file or a clock set back leaves them: a new buyer is notified and copied, and the entries
+// ahead are gone.
+void TestMarketPrintForm::statesDatedAhead()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.ini = {QStringLiteral("memory_limit=32M")};
+    QVERIFY(server.start(true));
+    const qint64 ahead = QDateTime::currentSecsSinceEpoch() + 86400;
+    QStringList states;
+    for (const auto &[name, kind] : {std::pair<const char *, QByteArray>{"kx_market_notify", "ids"}, {"kx_market_hits", "hits"},
+                                     {"kx_market_copies", "copies"}}) {
+        const qint64 entry = stateEntries(kind, 1, ahead).size() - 15;
+        states << stateFilePath(server.site.path(), QLatin1String(name));
+        QVERIFY(writeFileBytes(states.last(), stateEntries(kind, int((kStateFileBound - 15) / entry), ahead)));
+    }
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
+    QVERIFY2(notify.status == 200 && notify.body.contains(QLatin1String("\"copy\":true")), qPrintable(notify.body));
+    QCOMPARE(server.sentMails().size(), 2);
+    for (const QString &state : states) {
+        QVERIFY2(!fileBytes(state).contains(' ' + QByteArray::number(ahead) + '\n'), qPrintable(state));
+        QVERIFY(QFileInfo(state).size() < 1000);
+    }
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::linkInPlaceOfState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("target");
+    for (const char *name : {"kx_market_issued", "kx_market_notify", "kx_market_hits", "kx_market_copies", "kx_guesses",
+                             "kx_site_secret", "kx_site_secret_lock"}) {
+        QTest::addRow("link at %s", name) << QString::fromLatin1(name) << true;
+        QTest::addRow("link at %s to nothing", name) << QString::fromLatin1(name) << false;
+    }
+}
+
+// A link in the place of a state file, to a file outside the site or to none: an order is
+// numbered, priced, notified once with its copy and shown, as with a folder there, and what the
+// link leads to is never written nor made.
+void TestMarketPrintForm::linkInPlaceOfState()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, target);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    QTemporaryDir temporary;
+    QTemporaryDir outside;
+    server.ini = {QStringLiteral("memory_limit=32M"), QStringLiteral("sys_temp_dir=") + temporary.path()};
+    QVERIFY(server.start(true));
+    const QString state = stateFilePath(server.site.path(), name);
+    const QString led = outside.filePath(QStringLiteral("elsewhere.php"));
+    const QByteArray held = "<?php exit; ?>\nissued " + QByteArray(32, 'c') + " 1\n";
+    if (target)
+        QVERIFY(writeFileBytes(led, held));
+    QVERIFY(QFile::link(led, state));
+    const Reply number = post(server, {{"kx_issue_id", "1"}});
+    QVERIFY2(number.status == 200 && number.body.startsWith(QLatin1String("ID ")), qPrintable(number.body));
+    QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}}).body, QStringLiteral("PROMO 12.5\n"));
+    QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "winter"}}).body, QStringLiteral("NO PROMO\n"));
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
+    QVERIFY2(notify.status == 200 && notify.body.contains(QLatin1String("\"copy\":true")), qPrintable(notify.body));
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})), 400);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"))), 200);
+    QCOMPARE(server.sentMails().size(), 2);
+    QVERIFY(QFileInfo(state).isSymLink());
+    if (target)
+        QCOMPARE(fileBytes(led), held);
+    else
+        QVERIFY(!QFileInfo::exists(led));
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// A mail transport that fails the notification: the number is given back, so that the buyer's
+// retry with it is mailed once.
+void TestMarketPrintForm::failedMailGivesTheNumberBack()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    QTemporaryDir transport;
+    const QString failing = transport.filePath(QStringLiteral("failing.sh"));
+    const QString broken = transport.filePath(QStringLiteral("broken"));
+    QVERIFY(writeFileBytes(failing, "#!/bin/sh\nif [ -e \"" + broken.toUtf8() + "\" ]; then cat > /dev/null; exit 1; fi\ncat > \"$(mktemp "
+                                        + server.mails.path().toUtf8() + "/mail.XXXXXX)\"\n"));
+    QVERIFY(QFile::setPermissions(failing, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(writeFileBytes(broken, QByteArray()));
+    server.ini = {QStringLiteral("sendmail_path=") + failing};
+    QVERIFY(server.start(false));
+    const Reply failed = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
+    QVERIFY2(failed.status == 500, answerShown(failed).constData());
+    QCOMPARE(failed.body, QStringLiteral("NOT SENT\n"));
+    QVERIFY(QFile::remove(broken));
+    const Reply retried = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}));
+    QVERIFY2(retried.status == 200 && retried.body.startsWith(QLatin1String("OK\n")), qPrintable(retried.body));
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}})), 400);
+    QCOMPARE(server.sentMails().size(), 1);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+void TestMarketPrintForm::memoryOfAnyStateShape_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("kind");
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray guard = "<?php exit; ?>\n";
+    const QByteArray now = QByteArray::number(QDateTime::currentSecsSinceEpoch() - 30);
+    const QByteArray ahead = QByteArray::number(QDateTime::currentSecsSinceEpoch() + 86400);
+    const qsizetype room = kStateFileBound - guard.size();
+    // The guesses of a price check, the used numbers and the copies of a notification.
+    for (const auto &[name, kind] : {std::pair<const char *, QByteArray>{"kx_guesses", "promo"}, {"kx_market_notify", "ids"},
+                                     {"kx_market_copies", "copies"}}) {
+        const QByteArray shortest = kind + " a " + now + '\n';
+        QTest::addRow("%s, one huge entry", name)
+            << QString::fromLatin1(name) << kind << guard + kind + ' ' + QByteArray(room - now.size() - kind.size() - 3, 'k') + ' ' + now + '\n';
+        QTest::addRow("%s, one huge entry dated ahead", name)
+            << QString::fromLatin1(name) << kind << guard + kind + ' ' + QByteArray(room - ahead.size() - kind.size() - 3, 'k') + ' ' + ahead + '\n';
+        QTest::addRow("%s, one line never ended", name) << QString::fromLatin1(name) << kind << guard + kind + ' ' + QByteArray(room - kind.size() - 1, 'k');
+        QTest::addRow("%s, shortest entries", name) << QString::fromLatin1(name) << kind << guard + shortest.repeated(int(room / shortest.size()));
+        QTest::addRow("%s, clients' entries", name)
+            << QString::fromLatin1(name) << kind
+            << stateEntries(kind, int(room / (stateEntries(kind, 1, 0).size() - guard.size() + now.size() - 1)), now.toLongLong());
+    }
+}
+
+// A state file of 1 MiB of any shape, read and written by a price check or a notification in a
+// PHP of 32 MB: the request peaks under 5 MB, and is answered as ever.
+void TestMarketPrintForm::memoryOfAnyStateShape()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, kind);
+    QFETCH(QByteArray, text);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QVERIFY(text.size() <= kStateFileBound);
+    Server server;
+    QTemporaryDir measures;
+    const QString peaks = measures.filePath(QStringLiteral("peaks"));
+    const QString prepend = measures.filePath(QStringLiteral("prepend.php"));
+    QVERIFY(writeFileBytes(prepend, "<?php\nregister_shutdown_function(function () {\n    file_put_contents('" + peaks.toUtf8()
+                                        + "', memory_get_peak_usage() . \"\\n\", FILE_APPEND);\n});\n"));
+    server.ini = {QStringLiteral("memory_limit=32M"), QStringLiteral("auto_prepend_file=") + prepend};
+    QVERIFY(server.start(true));
+    const QString id = issuedId(server, QStringLiteral("@m"));
+    QVERIFY(QFile::remove(peaks));
+    QVERIFY(writeFileBytes(stateFilePath(server.site.path(), name), text));
+    if (kind == "promo") {
+        QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "summer10"}}).body, QStringLiteral("PROMO 12.5\n"));
+    } else {
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", id}}));
+        QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), qPrintable(notify.body));
+    }
+    const QList<QByteArray> peak = fileBytes(peaks).trimmed().split('\n');
+    QCOMPARE(peak.size(), 1);
+    QVERIFY2(peak.first().toLongLong() > 0 && peak.first().toLongLong() < 5 * 1000 * 1000, peak.first().constData());
+    QVERIFY(QFileInfo(stateFilePath(server.site.path(), name)).size() <= kStateFileBound);
     QCOMPARE(server.phpMessages(), QString());
 }
 

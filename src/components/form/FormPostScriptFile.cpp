@@ -55,7 +55,8 @@ FormPostScriptFile::FormPostScriptFile()
     // 6: clients counted by network, a client's first message never refused for the site.
     // 7: state bounded whatever the number of clients, the site's key made whole.
     // 8: a message whose count cannot be kept is not mailed.
-    m_version = 8;
+    // 9: a full state refuses at the cost of any request, entries dated ahead go, links not followed.
+    m_version = 9;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 

@@ -132,6 +132,11 @@ private slots:
     void aNewVisitorIsNeverShutOut();
     void stateInPlaceOfFile_data();
     void stateInPlaceOfFile();
+    void fullStateRefusesAtTheCostOfARequest();
+    void entriesDatedAhead_data();
+    void entriesDatedAhead();
+    void linkInPlaceOfState_data();
+    void linkInPlaceOfState();
 
 private:
     // The site include as the publisher fills it, by default with the recording mail body.
@@ -773,6 +778,149 @@ void TestFormPostScriptFile::stateInPlaceOfFile()
     }
     const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
     QCOMPARE(replies, QStringList(5, sent) << QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP"));
+}
+
+// The form's state with room for a few hundred more messages, and full of messages that still
+// count: a new visitor's message is mailed in one, refused as busy in the other, and the refusal
+// costs no more than twice what the message costs, whatever the state holds. Both are timed side
+// by side, from the script's start to its end, and their medians compared.
+void TestFormPostScriptFile::fullStateRefusesAtTheCostOfARequest()
+{
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    makeMailingForm(site);
+    const QString folder = site.site.request.WorkPath;
+    QVERIFY(writeInclude(folder));
+    const QString state = stateFilePath(QFileInfo(site.scriptPath()).path(), QStringLiteral("kx_form_rate"));
+    QVERIFY(QDir().mkpath(QFileInfo(state).path()));
+    const qint64 now = QDateTime::currentSecsSinceEpoch() - 30;
+    const int fits = int((kStateFileBound - 15) / (stateEntries("hits", 1, now).size() - 15));
+    const QByteArray full = stateEntries("hits", fits, now);
+    const QByteArray roomy = stateEntries("hits", fits - 300, now);
+    const QString times = folder + QStringLiteral("time.txt");
+    QVERIFY(writeFileBytes(folder + QStringLiteral("timed.php"),
+                           "<?php\n$kx_started = hrtime(true);\nregister_shutdown_function(function () use ($kx_started) {\n"
+                           "    file_put_contents('" + times.toUtf8() + "', hrtime(true) - $kx_started);\n});\n"
+                           "require __DIR__ . '/prepend.php';\n"));
+    const QStringList settings{QStringLiteral("memory_limit=32M"), QStringLiteral("auto_prepend_file=") + folder + QStringLiteral("timed.php")};
+    const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+    const QString busy = QStringLiteral("BEGIN_DV_PHP=1\nrefused=busy\nEND_DV_PHP");
+    QList<qint64> mailed;
+    QList<qint64> refused;
+    for (int round = 0; round < 15; ++round) {
+        for (const bool room : {true, false}) {
+            QVERIFY(writeFileBytes(state, room ? roomy : full));
+            const PhpRun result = run(folder, site.scriptPath(), {{QStringLiteral("field0"), QStringLiteral("Ann")}},
+                                      QStringLiteral("POST"), settings, QStringLiteral("198.51.100.%1").arg(round * 2 + room + 1));
+            QVERIFY2(result.err.isEmpty(), result.err.constData());
+            QCOMPARE(QString::fromUtf8(result.out), room ? sent : busy);
+            (room ? mailed : refused).append(fileBytes(times).toLongLong());
+        }
+    }
+    std::sort(mailed.begin(), mailed.end());
+    std::sort(refused.begin(), refused.end());
+    const qint64 median = mailed[mailed.size() / 2];
+    QVERIFY2(median > 0 && refused[refused.size() / 2] < 2 * median,
+             qPrintable(QStringLiteral("refused %1 ns, mailed %2 ns").arg(refused[refused.size() / 2]).arg(median)));
+}
+
+void TestFormPostScriptFile::entriesDatedAhead_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<int>("ownMessages");
+    // How far ahead of the server's clock the entries are, in seconds.
+    QTest::addColumn<int>("ahead");
+    QTest::addColumn<QString>("reply");
+    const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+    QTest::newRow("full, a day ahead, a new visitor") << true << 0 << 86400 << sent;
+    QTest::newRow("the client's own five, a day ahead") << false << 5 << 86400 << sent;
+    // A clock a little off is no damage: those still count.
+    QTest::newRow("the client's own five, a minute ahead") << false << 5 << 60
+                                                         << QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP");
+}
+
+// The form's state holding entries dated ahead of the server's clock, as a damaged file or a
+// clock set back leaves them: those dated more than a few minutes ahead go at once, so that the
+// form is not closed until their time.
+void TestFormPostScriptFile::entriesDatedAhead()
+{
+    QFETCH(bool, full);
+    QFETCH(int, ownMessages);
+    QFETCH(int, ahead);
+    QFETCH(QString, reply);
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    makeMailingForm(site);
+    const QString folder = site.site.request.WorkPath;
+    QVERIFY(writeInclude(folder));
+    const QByteArray guard = "<?php exit; ?>\n";
+    const QByteArray secret(64, 'a');
+    const QString scriptFolder = QFileInfo(site.scriptPath()).path();
+    QVERIFY(writeFileBytes(stateFilePath(scriptFolder, QStringLiteral("kx_site_secret")), guard + secret));
+    const QByteArray client =
+        QMessageAuthenticationCode::hash("203.0.113.7", secret, QCryptographicHash::Sha256).toHex().left(32);
+    const qint64 then = QDateTime::currentSecsSinceEpoch() + ahead;
+    const int fits = int((kStateFileBound - 15) / (stateEntries("hits", 1, then).size() - 15));
+    QByteArray hits = stateEntries("hits", full ? fits : 0, then);
+    hits += QByteArray("hits " + client + ' ' + QByteArray::number(then) + '\n').repeated(ownMessages);
+    const QString state = stateFilePath(scriptFolder, QStringLiteral("kx_form_rate"));
+    QVERIFY(writeFileBytes(state, hits));
+    const PhpRun result = run(folder, site.scriptPath(), {{QStringLiteral("field0"), QStringLiteral("Ann")}},
+                              QStringLiteral("POST"), {QStringLiteral("memory_limit=32M")}, QStringLiteral("203.0.113.7"));
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QCOMPARE(QString::fromUtf8(result.out), reply);
+    QCOMPARE(fileBytes(state).contains(' ' + QByteArray::number(then) + '\n'), ahead < 300);
+}
+
+void TestFormPostScriptFile::linkInPlaceOfState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("target");
+    for (const char *name : {"kx_form_rate", "kx_site_secret", "kx_site_secret_lock"}) {
+        QTest::addRow("link at %s", name) << QString::fromLatin1(name) << true;
+        QTest::addRow("link at %s to nothing", name) << QString::fromLatin1(name) << false;
+    }
+}
+
+// A link in the place of the form's state, of the site's key or of its lock, to a file outside
+// the site or to none: a visitor's messages go within the client's bound, as with a folder
+// there, and what the link leads to is never written nor made.
+void TestFormPostScriptFile::linkInPlaceOfState()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, target);
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    makeMailingForm(site);
+    const QString work = site.site.request.WorkPath;
+    QVERIFY(writeInclude(work));
+    const QString state = stateFilePath(QFileInfo(site.scriptPath()).path(), name);
+    QVERIFY(QDir().mkpath(QFileInfo(state).path()));
+    QTemporaryDir outside;
+    const QString led = outside.filePath(QStringLiteral("elsewhere.php"));
+    const QByteArray held = "<?php exit; ?>\nhits " + QByteArray(32, 'c') + " 1\n";
+    if (target)
+        QVERIFY(writeFileBytes(led, held));
+    QVERIFY(QFile::link(led, state));
+    QTemporaryDir temporary;
+    const QStringList settings{QStringLiteral("memory_limit=32M"), QStringLiteral("sys_temp_dir=") + temporary.path()};
+    QStringList replies;
+    for (int n = 0; n < 6; ++n) {
+        const PhpRun result = run(work, site.scriptPath(), {{QStringLiteral("field0"), QStringLiteral("Ann")}},
+                                  QStringLiteral("POST"), settings, QStringLiteral("203.0.113.7"));
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+        replies << QString::fromUtf8(result.out);
+    }
+    const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+    QCOMPARE(replies, QStringList(5, sent) << QStringLiteral("BEGIN_DV_PHP=1\nrefused=too_many\nEND_DV_PHP"));
+    QVERIFY(QFileInfo(state).isSymLink());
+    if (target)
+        QCOMPARE(fileBytes(led), held);
+    else
+        QVERIFY(!QFileInfo::exists(led));
 }
 
 QV_TEST_MAIN(TestFormPostScriptFile)

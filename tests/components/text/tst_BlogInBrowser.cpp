@@ -260,6 +260,10 @@ private slots:
     void floodedState();
     void stateOfAnyShape_data();
     void stateOfAnyShape();
+    void unreadableCommentFile_data();
+    void unreadableCommentFile();
+    void linkInPlaceOfState_data();
+    void linkInPlaceOfState();
 
 private:
     std::unique_ptr<WorkingFolder> m_working;
@@ -971,6 +975,135 @@ void TestBlogInBrowser::stateOfAnyShape()
         QVERIFY2(line.split(' ').first().toLongLong() < 4 * 1024 * 1024 * QvTest::memoryCost, line.constData());
     if (!found.isNull())
         QVERIFY(QFileInfo(path).size() <= kStateFileBound);
+}
+
+void TestBlogInBrowser::unreadableCommentFile_data()
+{
+    QTest::addColumn<QString>("shape");
+    // The word the owner's listing gives.
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder") << "folder" << "folder";
+    QTest::newRow("noise") << "noise" << "damaged";
+    QTest::newRow("another blog's file") << "other" << "damaged";
+    QTest::newRow("a link to a blog's file elsewhere") << "link" << "link";
+}
+
+// PHP's messages shown in answers, and in the place of one blog's comment file something that
+// cannot be read as that blog's: every answer is the script's own XML, without a PHP message or a
+// server path; that blog's page and a post to it say its comments are unavailable; the owner's
+// listing lists the other blog and names this one, with why.
+void TestBlogInBrowser::unreadableCommentFile()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, why);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QTemporaryDir outside;
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news"), QStringLiteral("other")}));
+    QVERIFY(writeFileBytes(blogFilePath(site.path(), "other"), blogFile("other", commentLine(3, "Old"))));
+    const QString path = blogFilePath(site.path(), "news");
+    const QString elsewhere = outside.filePath(QStringLiteral("comments.php"));
+    const QByteArray held = blogFile("news", commentLine(1, "Elsewhere"));
+    if (shape == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (shape == QLatin1String("noise"))
+        QVERIFY(writeFileBytes(path, QByteArray("\x01\x02 no blog\n").repeated(100)));
+    else if (shape == QLatin1String("other"))
+        QVERIFY(writeFileBytes(path, blogFile("other", commentLine(7, "Misplaced"))));
+    else
+        QVERIFY(writeFileBytes(elsewhere, held) && QFile::link(elsewhere, path));
+    PhpTestServer server(site.path());
+    server.setIniSettings({QStringLiteral("display_errors=1"), QStringLiteral("memory_limit=32M")});
+    QVERIFY(server.start());
+
+    const Listing page = listing(server, QStringLiteral("list_id=news&limit=20"));
+    QCOMPARE(page.error, QStringLiteral("comments unavailable"));
+    const QByteArray posted = httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=post_comment")),
+                                       "blog_id=news&author=Ann&comment=Hello");
+    BlogReply reply;
+    QString message;
+    UIBlogCommentsManager::readBlogReply(posted, reply, message);
+    QCOMPARE(reply.error, QStringLiteral("comments unavailable"));
+    const Listing owner = listing(server, QString());
+    QVERIFY2(owner.ok, owner.body.constData());
+    QCOMPARE(owner.ids, QList<qint64>{3});
+    const Listing one = listing(server, QStringLiteral("list_id=news"));
+    QVERIFY2(one.ok, one.body.constData());
+    QCOMPARE(one.ids, QList<qint64>());
+    const QByteArray mark = "<unreadable val=\"news\" why=\"" + why.toLatin1() + "\"/>";
+    QVERIFY2(owner.body.contains(mark), owner.body.constData());
+    QVERIFY2(one.body.contains(mark), one.body.constData());
+    const QByteArray deleted = httpPost(server.url(QStringLiteral("kx_dyn_blog.php?action=delete_comment")),
+                                        "id_comment=3&id=" + kKey);
+    for (const QByteArray &body : {page.body, posted, owner.body, one.body, deleted}) {
+        QDomDocument document;
+        QVERIFY2(document.setContent(body), body.constData());
+        for (const char *word : {"Notice", "Warning", "Deprecated", "headers already sent"})
+            QVERIFY2(!body.contains(word), body.constData());
+        QVERIFY2(!body.contains(site.path().toUtf8()) && !body.contains(".php on line"), body.constData());
+    }
+    QVERIFY2(UIBlogCommentsManager::readBlogReply(deleted, reply, message), deleted.constData());
+    QCOMPARE(listing(server, QString()).ids, QList<qint64>());
+    if (shape == QLatin1String("link"))
+        QCOMPARE(fileBytes(elsewhere), held);
+}
+
+void TestBlogInBrowser::linkInPlaceOfState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("target");
+    // Whether a comment is still taken.
+    QTest::addColumn<bool>("posted");
+    for (const char *name : {"kx_blog_posts", "kx_moderation_guesses", "kx_site_secret", "kx_blog_state.php",
+                             "kx_blog_pause"}) {
+        const bool posted = qstrcmp(name, "kx_blog_state.php") != 0;
+        QTest::addRow("link at %s", name) << QString::fromLatin1(name) << true << posted;
+        QTest::addRow("link at %s to nothing", name) << QString::fromLatin1(name) << false << posted;
+    }
+}
+
+// A link in the place of a state file of the blog, to a file outside the site or to none: wrong
+// keys are refused and past their bound answered after a pause, the right one lists and a comment
+// is taken, or refused where the comments' own state cannot be kept, as with a folder there; what
+// the link leads to is never written nor made.
+void TestBlogInBrowser::linkInPlaceOfState()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, target);
+    QFETCH(bool, posted);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    QTemporaryDir site;
+    QTemporaryDir temporary;
+    QTemporaryDir outside;
+    QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news")}));
+    QVERIFY(writeFileBytes(blogFilePath(site.path(), "news"), blogFile("news", commentLine(3, "Old"))));
+    const QString path = name.endsWith(QLatin1String(".php")) ? site.filePath(QStringLiteral("tessaline_private/") + name)
+                                                              : stateFilePath(site.path(), name);
+    const QString led = outside.filePath(QStringLiteral("elsewhere.php"));
+    const QByteArray held = "<?php exit; ?>\n{\"next\":40}";
+    if (target)
+        QVERIFY(writeFileBytes(led, held));
+    QVERIFY(QFile::link(led, path));
+    PhpTestServer server(site.path());
+    server.setIniSettings({QStringLiteral("memory_limit=32M"), QStringLiteral("sys_temp_dir=") + temporary.path()});
+    QVERIFY(server.start());
+    for (int n = 0; n < 9; ++n)
+        QCOMPARE(wrongKeyError(server), QStringLiteral("not allowed"));
+    const BlogReply reply = postComment(server, "blog_id=news&author=Ann&comment=Hello");
+    QCOMPARE(reply.result_operation, posted);
+    const Listing owner = listing(server, QString());
+    QVERIFY2(owner.ok, owner.body.constData());
+    const QList<qint64> ids = posted ? QList<qint64>{3, 4} : QList<qint64>{3};
+    QCOMPARE(owner.ids, ids);
+    QVERIFY(QFileInfo(path).isSymLink());
+    if (target)
+        QCOMPARE(fileBytes(led), held);
+    else
+        QVERIFY(!QFileInfo::exists(led));
+    server.stop();
+    QVERIFY2(logIsClean(server), qPrintable(server.log()));
 }
 
 QV_TEST_MAIN(TestBlogInBrowser)

@@ -49,6 +49,9 @@ define('KX_PRIVATE_DIR', __DIR__ . '/tessaline_private');
 // or, in a state that bounds mail, no entry is taken until one no longer counts; a longer file is
 // started over unread. Reading one costs the script no more, and a small one what it holds.
 define('KX_STATE_MAX_BYTES', 1048576);
+// An entry dated further ahead than this is of a clock set back or a damaged file: it goes, so
+// that such a state heals at once.
+define('KX_STATE_AHEAD', 300);
 
 // The site's private folder, made when missing, or else the server's temporary folder; '' when
 // neither is writable.
@@ -77,16 +80,17 @@ function kx_site_secret($folder)
     if ($folder === '')
         return '';
     $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
-    // A folder in the key's place, which no request can take away: the key is kept in the
-    // server's temporary folder, as it is on a host without a private folder.
-    if (is_dir($path)) {
+    // A folder in the key's place, which no request can take away, or a link, never followed:
+    // the key is kept in the server's temporary folder, as it is on a host without a private folder.
+    if (is_dir($path) || is_link($path)) {
         $temp = sys_get_temp_dir();
         return $folder !== $temp && is_dir($temp) && is_writable($temp) ? kx_site_secret($temp) : '';
     }
     $secret = kx_secret_read($path);
     if ($secret !== '')
         return $secret;
-    $lock = @fopen($folder . '/kx_site_secret_lock_' . md5(__DIR__) . '.php', 'c');
+    $lockPath = $folder . '/kx_site_secret_lock_' . md5(__DIR__) . '.php';
+    $lock = is_link($lockPath) ? false : @fopen($lockPath, 'c');
     $locked = $lock !== false && flock($lock, LOCK_EX);
     $secret = kx_secret_read($path);
     if ($secret === '') {
@@ -160,7 +164,8 @@ function kx_client_key($secret)
 }
 
 // A state file of the private folder: its place there, or, when something that is no file
-// holds that place and cannot be taken away, the same name in the server's temporary folder.
+// holds that place and cannot be taken away, the same name in the server's temporary folder. A
+// link in its place is never followed, wherever it leads: it counts as a place taken.
 function kx_state_handle($folder, $name)
 {
     $temp = sys_get_temp_dir();
@@ -168,17 +173,33 @@ function kx_state_handle($folder, $name)
         if ($n > 0 && ($place === $folder || !is_string($place) || $place === '' || !is_dir($place) || !is_writable($place)))
             break;
         $path = $place . '/' . $name . '_' . md5(__DIR__) . '.php';
+        clearstatcache(true, $path);
+        if (is_link($path))
+            continue;
         // Other users of the host may read the temporary folder.
         $mask = $place === $temp ? umask(0077) : null;
         $handle = @fopen($path, 'c+');
-        if ($handle === false && @unlink($path))
+        if ($handle === false && !is_link($path) && @unlink($path))
             $handle = @fopen($path, 'c+');
         if ($mask !== null)
             umask($mask);
-        if ($handle !== false)
+        if ($handle !== false && kx_state_is_place($handle, $path))
             return $handle;
+        if ($handle !== false)
+            fclose($handle);
     }
     return false;
+}
+
+// Whether the file held open is the plain file at that place, and no link put there meanwhile.
+// A host that numbers no files (ino 0) is taken at the place's word.
+function kx_state_is_place($handle, $path)
+{
+    clearstatcache(true, $path);
+    $place = @lstat($path);
+    $open = fstat($handle);
+    return $place !== false && $open !== false && ($place['mode'] & 0170000) === 0100000
+        && ($place['ino'] === 0 || $open['ino'] === 0 || $place['ino'] === $open['ino']);
 }
 
 // What a state file held open holds: its size first, so that a small state costs what it holds;
@@ -204,8 +225,8 @@ function kx_state_text($handle)
 // the kinds not listed, when the file is next rewritten. A file that is damaged, over its bound
 // or that cannot be opened is started over. Null when no file can be kept.
 // A strict state never lets an entry that counts go: an entry that would not fit is refused
-// (kx_state_add), so that a bound on mail is never forgotten; any other state makes room by
-// keeping its newest entries.
+// (kx_state_add), so that a bound on mail to others is never forgotten; any other state makes
+// room by keeping its newest entries. Entries dated ahead go at once.
 function kx_state_open($folder, $name, $windows, $strict = false)
 {
     if ($folder === '')
@@ -224,9 +245,28 @@ function kx_state_open($folder, $name, $windows, $strict = false)
         || ($stored > $guard && preg_match('/^[a-z]+ /', substr($text, $guard, 16)) !== 1);
     // A last line that a write did not end is left out.
     $text = $fresh ? KX_PRIVATE_GUARD : substr($text, 0, strrpos($text, "\n") + 1);
+    $now = time();
+    // Entries are in time order: the first and the last tell whether any is dated ahead.
+    if (!$fresh && max(kx_state_edge_time($text, false), kx_state_edge_time($text, true)) > $now + KX_STATE_AHEAD) {
+        $text = kx_state_kept($text, $windows, $now, KX_STATE_MAX_BYTES);
+        $fresh = true;
+    }
     // 'length': what the file keeps of its bytes; none when it is started over.
-    return array('handle' => $handle, 'text' => $text, 'added' => '', 'windows' => $windows, 'now' => time(),
+    return array('handle' => $handle, 'text' => $text, 'added' => '', 'windows' => $windows, 'now' => $now,
                  'length' => $fresh ? 0 : strlen($text), 'strict' => $strict);
+}
+
+// The time of a state's oldest entry, its first line, or of its newest, its last; 0 for none.
+function kx_state_edge_time($text, $newest)
+{
+    $guard = strlen(KX_PRIVATE_GUARD);
+    if (strlen($text) <= $guard)
+        return 0;
+    $start = $newest ? max($guard, strrpos($text, "\n", -2) + 1) : $guard;
+    $end = strpos($text, "\n", $start);
+    $line = substr($text, $start, ($end === false ? strlen($text) : $end) - $start);
+    $time = substr($line, strrpos($line, ' ') + 1);
+    return preg_match('/^[0-9]{1,12}$/D', $time) === 1 ? (int)$time : 0;
 }
 
 // Where the entries newer than $since begin in a state's text, its lines being in time order.
@@ -270,18 +310,32 @@ function kx_state_add(&$state, $kind, $key)
 }
 
 // Whether an entry fits a strict state without letting an entry that counts go; what no longer
-// counts makes room, the file then written whole. Any other state always has room.
+// counts, its oldest entries, makes room. Found from the entries' times, never read line by line:
+// a full state refuses at the cost of any request. Any other state always has room.
 function kx_state_room(&$state, $kind, $key)
 {
     $line = strlen($kind . ' ' . $key . ' ' . $state['now'] . "\n");
     if (!$state['strict'] || strlen($state['text']) + $line <= KX_STATE_MAX_BYTES)
         return true;
-    $kept = kx_state_kept($state['text'], $state['windows'], $state['now'], KX_STATE_MAX_BYTES);
-    if (strlen($kept) + $line > KX_STATE_MAX_BYTES)
+    $from = kx_state_since($state['text'], $state['now'] - max($state['windows']));
+    if (strlen(KX_PRIVATE_GUARD) + strlen($state['text']) - $from + $line > KX_STATE_MAX_BYTES)
         return false;
-    $state['text'] = $kept;
+    $state['text'] = KX_PRIVATE_GUARD . substr($state['text'], $from);
     $state['length'] = 0;
     return true;
+}
+
+// Lets the entries of that kind and key go, as if never added.
+function kx_state_remove(&$state, $kind, $key)
+{
+    $mark = "\n" . $kind . ' ' . $key . ' ';
+    $at = strpos($state['text'], $mark, strlen(KX_PRIVATE_GUARD) - 1);
+    while ($at !== false) {
+        $end = strpos($state['text'], "\n", $at + 1);
+        $state['text'] = substr($state['text'], 0, $at + 1) . substr($state['text'], $end + 1);
+        $state['length'] = 0;
+        $at = strpos($state['text'], $mark, $at);
+    }
 }
 
 // The newest entries of a state's text that still count, in at most $room bytes. Read from the
@@ -302,7 +356,8 @@ function kx_state_kept($text, $windows, $now, $room)
         $valid = count($fields) === 3 && preg_match('/^[0-9]{1,12}$/D', $fields[2]) === 1;
         if ($valid && ((int)$fields[2] <= $oldest || $size + $end - $start > $room))
             break;
-        if (!$valid || !isset($windows[$fields[0]]) || (int)$fields[2] <= $now - $windows[$fields[0]]) {
+        if (!$valid || !isset($windows[$fields[0]]) || (int)$fields[2] <= $now - $windows[$fields[0]]
+            || (int)$fields[2] > $now + KX_STATE_AHEAD) {
             if ($run > $end)
                 $pieces[] = substr($text, $end, $run - $end);
             $run = $start;
