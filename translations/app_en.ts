@@ -2064,6 +2064,10 @@
         <source>the server answered &quot;%1&quot; and never said it was done.</source>
         <translation>the server answered &quot;%1&quot; and never said it was done.</translation>
     </message>
+    <message>
+        <source>Operation timeout</source>
+        <translation>Operation timeout</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>
@@ -2120,6 +2124,10 @@
             <numerusform>The server closed the connection %n time in all, the last time when asked about %1.</numerusform>
             <numerusform>The server closed the connection %n times in all, the last time when asked about %1.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>The server cannot be reached: %1</translation>
     </message>
 </context>
 <context>
@@ -4091,6 +4099,26 @@ Please type your password</translation>
         <source>The site&apos;s publication record is missing from the server: this computer&apos;s record tells which files the program sent there, and every file is compared with the server.</source>
         <translation>The site&apos;s publication record is missing from the server: this computer&apos;s record tells which files the program sent there, and every file is compared with the server.</translation>
     </message>
+    <message>
+        <source>The pages are online, but the site&apos;s publication record could not be stored on the server: %1. The next publication compares every file with the server.</source>
+        <translation>The pages are online, but the site&apos;s publication record could not be stored on the server: %1. The next publication compares every file with the server.</translation>
+    </message>
+    <message>
+        <source>Error removing file %1: %2</source>
+        <translation>Error removing file %1: %2</translation>
+    </message>
+    <message>
+        <source>The server did not answer at the login.</source>
+        <translation>The server did not answer at the login.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering.</source>
+        <translation>The server stopped answering.</translation>
+    </message>
+    <message>
+        <source>The publication was stopped before its end: what it did not send or remove goes with the next publication.</source>
+        <translation>The publication was stopped before its end: what it did not send or remove goes with the next publication.</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -4350,6 +4378,10 @@ Please type your password</translation>
     <message>
         <source>Published without these pages, whose files cannot be read: %1</source>
         <translation>Published without these pages, whose files cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stopping the publication, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Stopping the publication, please wait...&lt;/b&gt;</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ public:
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     void abort() override;
+    bool isSilentAtLogin() override;
     virtual bool createDirectory(const QString &path);
 
 private slots:
@@ -91,6 +92,8 @@ private:
     // taken for silent, and nothing more is asked of it until the next connect.
     std::atomic<int> silentRuns{0};
     std::atomic<bool> lastRunSilent{false};
+    // The silence began at the login.
+    std::atomic<bool> silentAtLogin{false};
     // The server refused a rename once: replacing files goes in place from then on.
     std::atomic<bool> renameRefused{false};
     // The path an upload under way is sent to, and the one its progress names.

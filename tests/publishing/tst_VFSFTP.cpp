@@ -143,8 +143,10 @@ void tst_VFSFTP::unreachableServerFailsFirstOperation()
     QVERIFY(vfs.list(QStringLiteral("/www/")).isEmpty());
     const QString prefix = QStringLiteral("An error occurred while listing: /www/.\n");
     QVERIFY2(vfs.getLastErrorText().startsWith(prefix), qPrintable(vfs.getLastErrorText()));
-    QVERIFY(vfs.getLastErrorText().size() > prefix.size());
-    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    // Nothing answers there: the server is given up, in the words any command gets.
+    QVERIFY2(vfs.getLastErrorText().mid(prefix.size()).startsWith(QLatin1String("The server cannot be reached: ")),
+             qPrintable(vfs.getLastErrorText()));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::ConnectionLost));
 }
 
 void tst_VFSFTP::listsFolders()
