@@ -42,6 +42,8 @@ private slots:
     void recordNotStoredIsNoSuccess();
     void silenceFromTheLoginIsATimeOut_data();
     void silenceFromTheLoginIsATimeOut();
+    void unreadUploadEndsTheRunInTime_data();
+    void unreadUploadEndsTheRunInTime();
 };
 
 void TestPublisherServerFaults::preliminaryReplyKeepsTheFilePending_data()
@@ -272,6 +274,47 @@ void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut()
              qPrintable(QString::number(elapsed)));
     QVERIFY(changingCommands(log).isEmpty());
     QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("contact.html")));
+}
+
+void TestPublisherServerFaults::unreadUploadEndsTheRunInTime_data()
+{
+    QTest::addColumn<int>("size");
+    // Whole in the sockets' buffers, where libcurl waits for the server's answer without
+    // returning; or far past them, where the upload itself stalls.
+    QTest::newRow("a small file") << 4096;
+    QTest::newRow("a large file") << (24 << 20);
+}
+
+// A server that takes an upload's data connection into use, answers, and never reads it: the run
+// ends "Time Out" once the runner has heard nothing for its interval, not at libcurl's own bound of
+// a minute; the file is not told sent, and a server that reads again gets it.
+void TestPublisherServerFaults::unreadUploadEndsTheRunInTime()
+{
+    QFETCH(int, size);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QByteArray bytes(size, 'u');
+    site.insert(QStringLiteral("media/unread.bin"), {bytes, QStringLiteral("u1")});
+
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--unread-store"), QStringLiteral("unread.bin")}));
+    QElapsedTimer clock;
+    clock.start();
+    const RunRecord stalled = fixture.run(site);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(fixture.server.log().contains(QStringLiteral("UNREAD")));
+    QVERIFY(!stalled.ok);
+    QCOMPARE(stalled.status, int(Publisher::TimeOut));
+    QVERIFY2(stalled.errorText.contains(QLatin1String("unread.bin")) && stalled.errorText.endsWith(QLatin1String("Operation timeout")),
+             qPrintable(stalled.errorText));
+    QVERIFY(!stalled.uploads.contains(QStringLiteral("media/unread.bin")));
+    QVERIFY2(elapsed < (2 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost, qPrintable(QString::number(elapsed)));
+
+    QVERIFY(fixture.startServer());
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("media/unread.bin")), bytes);
 }
 
 QV_TEST_MAIN(TestPublisherServerFaults)

@@ -48,6 +48,8 @@ parser.add_argument("--fault-skip", type=int, default=0,
                     help="the first that many commands --preliminary-on or --silent-at names are served as usual")
 parser.add_argument("--silent-after", type=int, default=0,
                     help="the same, after that many commands of all connections")
+parser.add_argument("--unread-store", default="",
+                    help="file name whose upload's data connection the server takes into use and never reads")
 parser.add_argument("--refuse-list-options", action="store_true",
                     help="refuse a LIST given options (LIST -a), as servers that know none do")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
@@ -361,6 +363,19 @@ if args.rate:
         write_limit = args.rate
 
     Handler.dtp_handler = SlowDTP
+
+if args.unread_store:
+    Reading = Handler.dtp_handler
+
+    class UnreadDTP(Reading):
+        def enable_receiving(self, type, cmd):
+            Reading.enable_receiving(self, type, cmd)
+            if os.path.basename(getattr(self.file_obj, "name", "")) == args.unread_store:
+                # Taken into use and answered, never read: out of the loop altogether.
+                log("UNREAD")
+                self.del_channel()
+
+    Handler.dtp_handler = UnreadDTP
 
 if args.die_after or args.refuse_on:
     gone = threading.Event()
