@@ -224,6 +224,19 @@ struct FtpCurlGlue
         return 0;
     }
 
+    // Interrupted as it ends a data connection, libcurl next waits for the server's answer, and
+    // would look at the interruption only a second later: the control connection, which goes
+    // with the interruption anyway, is ended so that the wait ends at once.
+    static bool interrupted(FtpClient *self)
+    {
+        if (!self->m_interrupted.load())
+            return false;
+        self->m_interruptStop = true;
+        if (self->m_controlSocket >= 0)
+            ::shutdown(self->m_controlSocket, SHUT_RDWR);
+        return true;
+    }
+
     // A data connection closed while bytes of the server are still unread is reset rather than
     // ended, and the reset makes the server drop whatever part of an upload it has not read yet.
     // Over TLS 1.3 the server sends a session ticket on every data connection, which an upload
@@ -237,7 +250,7 @@ struct FtpCurlGlue
     // it is asked for another one.
     static void endDataConnection(FtpClient *self, int fd, bool used)
     {
-        if (!used || self->m_dropping || self->m_interrupted.load())
+        if (!used || self->m_dropping || interrupted(self))
             return;
         const int settleMs = 2000;
         ::shutdown(fd, SHUT_WR);
@@ -259,7 +272,7 @@ struct FtpCurlGlue
                 settled.start();
             if (settled.isValid() && settled.elapsed() >= settleMs)
                 return;
-            if (self->m_interrupted.load())
+            if (interrupted(self))
                 return;
             if (self->quietTooLong()) {
                 self->m_silenceStop = true;
