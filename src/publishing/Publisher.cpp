@@ -930,7 +930,7 @@ bool Publisher::skipFilesAlreadyOnTarget()
         }
         record.sent(element.elementId, element.modificationId);
         totalBytes -= local.size();
-        emit consoleInformations(tr("Already on the server: %1").arg(element.elementId));
+        emit consoleInformations(tr("Already on the server: %1").arg(remoteFileName(element.elementId)));
         // Sent whole by a run cut short before it knew: the copy it may have left beside the file,
         // whatever a listing shows of it, goes.
         if (record.wasUnderWay(element.elementId)) {
