@@ -295,9 +295,10 @@ bool Publisher::finishRun()
         // A removal that failed leaves the site's dropped file online: never a success, and the
         // record keeps it for the next run.
         if (tellStaying()) {
-            setRunError(staying.size() == 1 ? tr("Could not remove %1 from the server").arg(remoteFileName(staying.first()))
-                                            : tr("Could not remove %n file(s) or folder(s) from the server", nullptr,
-                                                 int(staying.size())));
+            setRunError(staying.size() == 1
+                            ? tr("Could not remove %1 from the server").arg(remoteFileName(staying.first()))
+                            : tr("Could not remove %n file(s) or folder(s) from the server", nullptr,
+                                 int(staying.size())));
             status = Error;
             tellFailure();
             return false;
@@ -590,7 +591,7 @@ bool Publisher::tellStaying()
 {
     if (staying.isEmpty())
         return false;
-    // A few names tell which; thousands would drown the run's log.
+    // A few names tell which, as the server names them; thousands would drown the run's log.
     const int most = 20;
     QStringList names;
     for (const QString &name : staying.mid(0, most))
@@ -1213,8 +1214,7 @@ void Publisher::tellOwnersFiles(const QStringList &names)
     QStringList unknown;
     for (const QString &name : names)
         (target.knownSizes(name).isEmpty() ? unknown : differ).append(name);
-    // A few names tell which; a marker of thousands would drown the run's log.
-    // As the server names them.
+    // A few names tell which, as the server names them; a marker of thousands would drown the log.
     const auto shown = [this](const QStringList &list) {
         const int most = 20;
         QStringList names;

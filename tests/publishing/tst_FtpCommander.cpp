@@ -464,7 +464,8 @@ void tst_FtpCommander::serverGoneIsToldAlike()
                                       : putData(QStringLiteral("www/new.html"), "new");
     const RunResult gone = run(commander, {item, putData(QStringLiteral("www/after.html"), "never")});
     QVERIFY(!gone.success);
-    QVERIFY2(gone.error.startsWith(QLatin1String("The server cannot be reached: ")) && !gone.error.contains(QLatin1Char('\n')),
+    QVERIFY2(gone.error.startsWith(QLatin1String("The server cannot be reached: "))
+                 && !gone.error.contains(QLatin1Char('\n')),
              qPrintable(gone.error));
     QCOMPARE(gone.done.size(), 1);
     QVERIFY(gone.done.first().connectionGivenUp);

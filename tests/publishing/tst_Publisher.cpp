@@ -1388,7 +1388,9 @@ void TestPublisher::failedRemovalsStayPending()
     }
     QVERIFY(!failed.errorText.isEmpty());
     // The record keeps them pending, by the site's names.
-    const auto siteName = [](QString name) { return name.replace(QLatin1String("/.htaccess"), QLatin1String("/_.htaccess")); };
+    const auto siteName = [](QString name) {
+        return name.replace(QLatin1String("/.htaccess"), QLatin1String("/_.htaccess"));
+    };
     WebSiteSynchronizationStatus record;
     record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
     for (const QString &name : std::as_const(staying)) {

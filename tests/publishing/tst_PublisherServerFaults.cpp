@@ -182,8 +182,8 @@ void TestPublisherServerFaults::recordNotStoredIsNoSuccess_data()
     QTest::addColumn<QStringList>("fault");
     QTest::addColumn<int>("status");
     // The run's first rename of the record goes as usual; its last one is the fault.
-    QTest::newRow("150, then closed") << QStringList{"--preliminary-on", "RNTO .dalvorinthe_publication", "--fault-skip", "1"}
-                                      << int(Publisher::Error);
+    QTest::newRow("150, then closed")
+        << QStringList{"--preliminary-on", "RNTO .dalvorinthe_publication", "--fault-skip", "1"} << int(Publisher::Error);
     QTest::newRow("silent") << QStringList{"--silent-at", "RNTO", "--fault-skip", "1"} << int(Publisher::TimeOut);
 }
 
@@ -208,7 +208,8 @@ void TestPublisherServerFaults::recordNotStoredIsNoSuccess()
     QCOMPARE(faulty.status, status);
     QVERIFY2(faulty.errorText.startsWith(QLatin1String("The pages are online, but the site's publication record could "
                                                        "not be stored on the server: "))
-                 && faulty.errorText.endsWith(QLatin1String(". The next publication compares every file with the server.")),
+                 && faulty.errorText.endsWith(
+                     QLatin1String(". The next publication compares every file with the server.")),
              qPrintable(faulty.errorText));
     QVERIFY(!QFileInfo::exists(fixture.siteRoot() + QStringLiteral("vrenk_0.html")));
     QCOMPARE(fixture.server.log().count(QStringLiteral("RNTO ") + marker), 2);
@@ -267,8 +268,9 @@ void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut()
     QVERIFY2(log.contains(QStringLiteral("SILENT")), qPrintable(log.join(QLatin1Char('|'))));
     QVERIFY(!silent.ok);
     QCOMPARE(silent.status, int(Publisher::TimeOut));
-    QCOMPARE(silent.errorText, atLogin ? QStringLiteral("Nothing was sent or removed. The server did not answer at the login.")
-                                       : QStringLiteral("Nothing was sent or removed. The server stopped answering."));
+    QCOMPARE(silent.errorText, QStringLiteral("Nothing was sent or removed. ")
+                                   + (atLogin ? QStringLiteral("The server did not answer at the login.")
+                                              : QStringLiteral("The server stopped answering.")));
     // One interval, at most one more question; a timer may fire a little early.
     QVERIFY2(elapsed >= fixture.ftpTimeoutMs - 500 && elapsed < (3 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost,
              qPrintable(QString::number(elapsed)));
@@ -298,7 +300,8 @@ void TestPublisherServerFaults::unreadUploadEndsTheRunInTime()
     const QByteArray bytes(size, 'u');
     site.insert(QStringLiteral("media/unread.bin"), {bytes, QStringLiteral("u1")});
 
-    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--unread-store"), QStringLiteral("unread.bin")}));
+    QVERIFY(fixture.startServer(QStringLiteral("plain"),
+                                {QStringLiteral("--unread-store"), QStringLiteral("unread.bin")}));
     QElapsedTimer clock;
     clock.start();
     const RunRecord stalled = fixture.run(site);
@@ -306,7 +309,8 @@ void TestPublisherServerFaults::unreadUploadEndsTheRunInTime()
     QVERIFY(fixture.server.log().contains(QStringLiteral("UNREAD")));
     QVERIFY(!stalled.ok);
     QCOMPARE(stalled.status, int(Publisher::TimeOut));
-    QVERIFY2(stalled.errorText.contains(QLatin1String("unread.bin")) && stalled.errorText.endsWith(QLatin1String("Operation timeout")),
+    QVERIFY2(stalled.errorText.contains(QLatin1String("unread.bin"))
+                 && stalled.errorText.endsWith(QLatin1String("Operation timeout")),
              qPrintable(stalled.errorText));
     QVERIFY(!stalled.uploads.contains(QStringLiteral("media/unread.bin")));
     QVERIFY2(elapsed < (2 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost, qPrintable(QString::number(elapsed)));
