@@ -2072,6 +2072,10 @@
         <source>the server answered &quot;%1&quot; and never said it was done.</source>
         <translation>the server answered &quot;%1&quot; and never said it was done.</translation>
     </message>
+    <message>
+        <source>Operation timeout</source>
+        <translation>Operation timeout</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>
@@ -2135,6 +2139,10 @@
             <numerusform>Could not reach the folder of %1 on the server: its path leads round in circles (%n change of folder).</numerusform>
             <numerusform>Could not reach the folder of %1 on the server: its path leads round in circles (%n changes of folder).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>The server cannot be reached: %1</translation>
     </message>
 </context>
 <context>
@@ -4133,6 +4141,26 @@ Please type your password</translation>
         <source>The site&apos;s publication record is missing from the server: this computer&apos;s record tells which files the program sent there, and every file is compared with the server.</source>
         <translation>The site&apos;s publication record is missing from the server: this computer&apos;s record tells which files the program sent there, and every file is compared with the server.</translation>
     </message>
+    <message>
+        <source>The pages are online, but the site&apos;s publication record could not be stored on the server: %1. The next publication compares every file with the server.</source>
+        <translation>The pages are online, but the site&apos;s publication record could not be stored on the server: %1. The next publication compares every file with the server.</translation>
+    </message>
+    <message>
+        <source>Error removing file %1: %2</source>
+        <translation>Error removing file %1: %2</translation>
+    </message>
+    <message>
+        <source>The server did not answer at the login.</source>
+        <translation>The server did not answer at the login.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering.</source>
+        <translation>The server stopped answering.</translation>
+    </message>
+    <message>
+        <source>The publication was stopped before its end: what it did not send or remove goes with the next publication.</source>
+        <translation>The publication was stopped before its end: what it did not send or remove goes with the next publication.</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -4392,6 +4420,10 @@ Please type your password</translation>
     <message>
         <source>Published without these pages, whose files cannot be read: %1</source>
         <translation>Published without these pages, whose files cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stopping the publication, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Stopping the publication, please wait...&lt;/b&gt;</translation>
     </message>
 </context>
 <context>

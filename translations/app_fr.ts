@@ -2181,6 +2181,10 @@
         <source>the server answered &quot;%1&quot; and never said it was done.</source>
         <translation>le serveur a répondu « %1 » sans jamais dire que c&apos;était fait.</translation>
     </message>
+    <message>
+        <source>Operation timeout</source>
+        <translation>Délai d&apos;attente dépassé</translation>
+    </message>
 </context>
 <context>
     <name>FtpCommander</name>
@@ -2244,6 +2248,10 @@
             <numerusform>Impossible d&apos;atteindre le dossier de %1 sur le serveur : son chemin tourne en rond (%n changement de dossier).</numerusform>
             <numerusform>Impossible d&apos;atteindre le dossier de %1 sur le serveur : son chemin tourne en rond (%n changements de dossier).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The server cannot be reached: %1</source>
+        <translation>Le serveur est injoignable : %1</translation>
     </message>
 </context>
 <context>
@@ -4359,6 +4367,26 @@ Veuillez saisir votre mot de passe</translation>
         <source>The site&apos;s publication record is missing from the server: this computer&apos;s record tells which files the program sent there, and every file is compared with the server.</source>
         <translation>Le registre de publication du site manque sur le serveur : le relevé de cet ordinateur dit quels fichiers le programme y a envoyés, et chaque fichier est comparé avec le serveur.</translation>
     </message>
+    <message>
+        <source>The pages are online, but the site&apos;s publication record could not be stored on the server: %1. The next publication compares every file with the server.</source>
+        <translation>Les pages sont en ligne, mais le registre de publication du site n&apos;a pas pu être déposé sur le serveur : %1. La prochaine publication compare chaque fichier avec le serveur.</translation>
+    </message>
+    <message>
+        <source>Error removing file %1: %2</source>
+        <translation>Erreur lors de la suppression du fichier %1 : %2</translation>
+    </message>
+    <message>
+        <source>The server did not answer at the login.</source>
+        <translation>Le serveur n&apos;a pas répondu lors de la connexion.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering.</source>
+        <translation>Le serveur a cessé de répondre.</translation>
+    </message>
+    <message>
+        <source>The publication was stopped before its end: what it did not send or remove goes with the next publication.</source>
+        <translation>La publication a été arrêtée avant sa fin : ce qu&apos;elle n&apos;a pas envoyé ni supprimé part avec la prochaine publication.</translation>
+    </message>
 </context>
 <context>
     <name>QShortcut</name>
@@ -4618,6 +4646,10 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>Published without these pages, whose files cannot be read: %1</source>
         <translation>Publié sans ces pages, dont les fichiers ne peuvent pas être lus : %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Stopping the publication, please wait...&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Arrêt de la publication, veuillez patienter...&lt;/b&gt;</translation>
     </message>
 </context>
 <context>

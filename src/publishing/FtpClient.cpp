@@ -25,7 +25,9 @@
 #include <climits>
 
 #include <netinet/in.h>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -65,37 +67,11 @@ bool tlsIsOpenSsl()
     return openSsl;
 }
 
-// A data connection closed while bytes of the server are still unread is reset rather than ended,
-// and the reset makes the server drop whatever part of an upload it has not read yet. Over TLS 1.3
-// the server sends a session ticket on every data connection, which an upload never reads. So the
-// client's side is ended first, and what the server still sends is read and dropped until the
-// server ends its side, for a bounded time.
-// A connection the server never took into use (its command was refused before any transfer) has
-// nothing of the server to read: it is closed at once, since the server ends it only when it
-// is asked for another one.
-void endDataConnection(int fd, bool used)
+// The bytes sent on the socket that its peer has not acknowledged yet; 0 when not known.
+int unacknowledged(int fd)
 {
-    if (!used)
-        return;
-    const int limitMs = 2000;
-    ::shutdown(fd, SHUT_WR);
-    QElapsedTimer clock;
-    clock.start();
-    char buffer[4096];
-    bool counted = false;
-    while (clock.elapsed() < limitMs) {
-        const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
-        if (got > 0)
-            continue;
-        if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            return;
-        if (!counted) {
-            counted = true;
-            ++dataConnectionWaitCount;
-        }
-        pollfd ready{fd, POLLIN, 0};
-        ::poll(&ready, 1, int(qMax<qint64>(1, limitMs - clock.elapsed())));
-    }
+    int queued = 0;
+    return ::ioctl(fd, SIOCOUTQ, &queued) == 0 ? queued : 0;
 }
 
 // Data connections go to another port of the server than the control connection, in passive mode;
@@ -149,6 +125,7 @@ struct FtpCurlGlue
     {
         auto *self = static_cast<FtpClient *>(userp);
         const size_t n = size * count;
+        self->noteActivity();
         self->m_headerLine.append(data, qsizetype(n));
         while (true) {
             const qsizetype eol = self->m_headerLine.indexOf('\n');
@@ -197,6 +174,7 @@ struct FtpCurlGlue
     {
         auto *self = static_cast<FtpClient *>(userp);
         const size_t n = size * count;
+        self->noteActivity();
         if (self->currentCommand() == FtpClient::List) {
             // Past the bound the bytes are dropped; the listing is cut once libcurl has returned.
             self->m_listBytes += qint64(n);
@@ -238,6 +216,13 @@ struct FtpCurlGlue
     static int progress(void *userp, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
     {
         auto *self = static_cast<FtpClient *>(userp);
+        // libcurl reports here also while it waits on the server without returning, once a second
+        // at least: the only place where such a wait can be ended.
+        if (self->m_interrupted.load()) {
+            self->m_interruptStop = true;
+            return 1;
+        }
+        const qint64 before = self->m_now;
         if (self->currentCommand() == FtpClient::Put) {
             self->m_now = ulNow;
             self->m_total = ulTotal;
@@ -245,7 +230,76 @@ struct FtpCurlGlue
             self->m_now = dlNow;
             self->m_total = dlTotal > 0 ? dlTotal : qMax<qint64>(0, self->m_announcedSize);
         }
+        if (self->m_now != before)
+            self->noteActivity();
+        if (self->m_silenceStop || self->quietTooLong()) {
+            self->m_silenceStop = true;
+            return 1;
+        }
         return 0;
+    }
+
+    // Interrupted as it ends a data connection, libcurl next waits for the server's answer, and
+    // would look at the interruption only a second later: the control connection, which goes
+    // with the interruption anyway, is ended so that the wait ends at once.
+    static bool interrupted(FtpClient *self)
+    {
+        if (!self->m_interrupted.load())
+            return false;
+        self->m_interruptStop = true;
+        if (self->m_controlSocket >= 0)
+            ::shutdown(self->m_controlSocket, SHUT_RDWR);
+        return true;
+    }
+
+    // A data connection closed while bytes of the server are still unread is reset rather than
+    // ended, and the reset makes the server drop whatever part of an upload it has not read yet.
+    // Over TLS 1.3 the server sends a session ticket on every data connection, which an upload
+    // never reads. So the client's side is ended first, and what the server still sends is read
+    // and dropped until the server ends its side: as long as the server still takes in what was
+    // sent (a slow line holds much of an upload in the sockets' buffers), and for a bounded time
+    // once it has all. A server that takes nothing for the quiet bound, an interruption or a
+    // connection dropped ends the wait at once.
+    // A connection the server never took into use (its command was refused before any transfer)
+    // has nothing of the server to read: it is closed at once, since the server ends it only when
+    // it is asked for another one.
+    static void endDataConnection(FtpClient *self, int fd, bool used)
+    {
+        if (!used || self->m_dropping || interrupted(self))
+            return;
+        const int settleMs = 2000;
+        ::shutdown(fd, SHUT_WR);
+        QElapsedTimer settled;
+        int queued = unacknowledged(fd);
+        char buffer[4096];
+        bool counted = false;
+        while (true) {
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0)
+                continue;
+            if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                return;
+            const int left = unacknowledged(fd);
+            if (left < queued)
+                self->noteActivity();
+            queued = left;
+            if (queued <= 0 && !settled.isValid())
+                settled.start();
+            if (settled.isValid() && settled.elapsed() >= settleMs)
+                return;
+            if (interrupted(self))
+                return;
+            if (self->quietTooLong()) {
+                self->m_silenceStop = true;
+                return;
+            }
+            if (!counted) {
+                counted = true;
+                ++dataConnectionWaitCount;
+            }
+            pollfd ready{fd, POLLIN, 0};
+            ::poll(&ready, 1, 100);
+        }
     }
 
     static curl_socket_t openSocket(void *userp, curlsocktype, struct curl_sockaddr *address)
@@ -340,7 +394,7 @@ struct FtpCurlGlue
             self->m_controlSocket = -1;
             self->m_controlClosed = true;
         } else if (connectedElsewhere(fd, self->m_port)) {
-            endDataConnection(fd, used);
+            endDataConnection(self, fd, used);
         }
         return ::close(fd);
     }
@@ -430,6 +484,7 @@ void FtpClient::createHandles()
 // Drops the connection at once, without waiting for the server.
 void FtpClient::teardown()
 {
+    m_dropping = true;
     removeTransfer();
     for (int fd : std::as_const(m_sockets))
         ::shutdown(fd, SHUT_RDWR);
@@ -445,6 +500,22 @@ void FtpClient::teardown()
     m_quietTimer->stop();
     m_replyTimer->stop();
     createHandles();
+    m_dropping = false;
+}
+
+void FtpClient::setQuietLimit(int ms)
+{
+    m_quietLimitMs = qMax(0, ms);
+}
+
+bool FtpClient::quietTooLong() const
+{
+    return m_quietLimitMs > 0 && m_activity.isValid() && m_activity.elapsed() > m_quietLimitMs;
+}
+
+void FtpClient::interrupt()
+{
+    m_interrupted = true;
 }
 
 int FtpClient::connectToHost(const QString &host, quint16 port)
@@ -603,6 +674,9 @@ void FtpClient::abort()
         QMetaObject::invokeMethod(this, [this] { abort(); }, Qt::QueuedConnection);
         return;
     }
+    // The interruption that went before this abort has done its work, if any: the next command
+    // runs whole.
+    m_interrupted = false;
     QMutexLocker lock(&m_queueMutex);
     if (m_pending.isEmpty())
         return;
@@ -641,6 +715,8 @@ void FtpClient::startNextCommand()
     m_error = NoError;
     m_errorString = tr("Unknown error");
     m_closedByServer = false;
+    m_silenceStop = false;
+    m_interruptStop = false;
     m_buffer.clear();
     emit commandStarted(c.id);
     if (!m_running || currentId() != c.id || m_finishScheduled)
@@ -909,6 +985,7 @@ bool FtpClient::startTransfer(const PendingCommand &c)
         }
     }
     m_progressClock.start();
+    noteActivity();
     if (curl_multi_add_handle(static_cast<CURLM *>(m_multi), easy) != CURLM_OK) {
         m_errorString = tr("Unknown error");
         return false;
@@ -1145,6 +1222,10 @@ QString FtpClient::withoutPassword(const QString &text) const
 
 QString FtpClient::failureText(int code) const
 {
+    if (code == CURLE_ABORTED_BY_CALLBACK && m_interruptStop)
+        return tr("Aborted");
+    if (code == CURLE_ABORTED_BY_CALLBACK && m_silenceStop)
+        return tr("Operation timeout");
     if (m_replyCode >= 400)
         return withoutPassword(QString::number(m_replyCode) + QLatin1Char(' ') + m_replyText);
     const QString detail = m_errorBuffer[0] ? QString::fromUtf8(m_errorBuffer)

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <cstddef>
 
 class QIODevice;
@@ -50,6 +51,9 @@ public:
     // A server reply whose first byte came and whose end does not come within this time (a reply
     // dripped a byte at a time, a multi-line reply that never ends) fails its command.
     static const int defaultReplyTimeLimitMs = 20000;
+    // Past the runner's own inactivity interval, so that the runner's time-out comes first where
+    // the event loop runs.
+    static const int defaultQuietLimitMs = 26000;
 
     explicit FtpClient(QObject *parent = nullptr);
     ~FtpClient() override;
@@ -86,6 +90,15 @@ public:
     int rawCommand(const QString &command);
     // Fails the current command and drops the pending ones.
     void abort();
+    // From any thread: the transfer under way stops at libcurl's next report, also where libcurl
+    // waits on the server without returning to the event loop. The caller's abort follows.
+    void interrupt();
+    // A transfer that hears nothing of the server for that long stops, also where libcurl waits
+    // without returning to the event loop (the end of an upload); tests lower it.
+    void setQuietLimit(int ms);
+    // The last command stopped for the server's silence, or for an interruption.
+    bool stoppedForSilence() const { return m_silenceStop; }
+    bool stoppedByInterruption() const { return m_interruptStop; }
 
     int currentId() const;
     Command currentCommand() const;
@@ -163,6 +176,8 @@ private:
     void createHandles();
     QString failureText(int code) const;
     QString withoutPassword(const QString &text) const;
+    void noteActivity() { m_activity.start(); }
+    bool quietTooLong() const;
     QByteArray urlFor(const QString &path) const;
     QString serverKey() const;
     // Whether a login that ended with the certificate refused goes on with the presented one.
@@ -199,6 +214,12 @@ private:
     bool m_finishing = false;
     bool m_dropAfterFinish = false;
     bool m_abortAtStart = false;
+    std::atomic<bool> m_interrupted{false};
+    bool m_dropping = false; // the connection goes at once: no data connection is waited for
+    int m_quietLimitMs = defaultQuietLimitMs;
+    QElapsedTimer m_activity;
+    bool m_silenceStop = false;
+    bool m_interruptStop = false;
 
     State m_state = Unconnected;
     Error m_error = NoError;

@@ -136,7 +136,7 @@ FtpCommander::FtpCommander(QObject *parent)
 {
     ftp = new FtpClient(this);
     timer.setSingleShot(true);
-    timer.setInterval(defaultTimeoutMs);
+    setTimeoutInterval(defaultTimeoutMs);
     connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
     connect(ftp, &FtpClient::done, this, &FtpCommander::done);
     connect(ftp, &FtpClient::commandStarted, this, &FtpCommander::commandStarted);
@@ -154,6 +154,19 @@ FtpCommander::~FtpCommander()
 {
     qDeleteAll(items);
     items.clear();
+}
+
+void FtpCommander::setTimeoutInterval(int ms)
+{
+    timer.setInterval(ms);
+    // The client's own bound ends only what the timer cannot: libcurl waiting without returning.
+    ftp->setQuietLimit(ms + 1000);
+}
+
+bool FtpCommander::atLogin() const
+{
+    const FtpClient::Command command = ftp ? ftp->currentCommand() : FtpClient::None;
+    return connecting || command == FtpClient::ConnectToHost || command == FtpClient::Login;
 }
 
 bool FtpCommander::inOwnThread() const
@@ -248,6 +261,7 @@ void FtpCommander::reset()
     success = true;
     abortRequested = false;
     timedOut = false;
+    timedOutAtLogin = false;
     connecting = false;
     currentItem = nullptr;
 }
@@ -278,6 +292,9 @@ bool FtpCommander::start()
 void FtpCommander::abort()
 {
     if (!inOwnThread()) {
+        // libcurl may be waiting on the server without returning to this runner's loop.
+        if (FtpClient *client = ftp.data())
+            client->interrupt();
         QMetaObject::invokeMethod(this, [this] { abort(); }, Qt::QueuedConnection);
         return;
     }
@@ -524,6 +541,20 @@ void FtpCommander::commandFinished(int id, bool error)
         completeWithError(timedOut ? tr("Operation timeout") : tr("Operation aborted by user"));
         return;
     }
+    if (error && currentItem && ftp->stoppedByInterruption()) {
+        completeWithError(tr("Operation aborted by user"));
+        return;
+    }
+    if (error && currentItem && ftp->stoppedForSilence()) {
+        // libcurl waited on the server without returning: the timer could not fire meanwhile.
+        setLastErrorText(tr("Operation timeout"));
+        success = false;
+        timedOutAtLogin = atLogin();
+        timedOut = true;
+        currentItem->timedOut = true;
+        completeWithError(tr("Operation timeout"));
+        return;
+    }
     if (error && currentItem && ftp->error() == FtpClient::NotConnected && connectionAlive) {
         if (mayConnectAgain())
             connectAndLogin();
@@ -533,6 +564,15 @@ void FtpCommander::commandFinished(int id, bool error)
     if (error && currentItem
         && (command == FtpClient::ConnectToHost || command == FtpClient::Login
             || command == FtpClient::SetTransferMode || command == FtpClient::SetProxy)) {
+        const FtpClient::Error kind = ftp->error();
+        if (connectionAlive && (kind == FtpClient::ConnectionRefused || kind == FtpClient::HostNotFound)) {
+            // Nothing answers there: asked again, it would only refuse again. Told the same
+            // whichever command it was, the first or one after the server went away.
+            currentItem->connectionGivenUp = true;
+            completeWithError(tr("The server cannot be reached: %1")
+                                  .arg(ftp->errorString().section(QLatin1Char('\n'), -1).trimmed()));
+            return;
+        }
         completeWithError(connectionAlive ? ftp->errorString() : tr("Login or Password incorrect."));
         return;
     }
@@ -671,6 +711,7 @@ void FtpCommander::onTimeout()
 {
     setLastErrorText(tr("Operation timeout"));
     success = false;
+    timedOutAtLogin = atLogin();
     timedOut = true;
     // The client reports its aborted command at once; the run ends with it, so that the next
     // run never takes that report for one of its own.

@@ -105,10 +105,12 @@ public:
     int connectionCount() const;
 
     // The inactivity interval is fixed for the program; tests shorten it.
-    void setTimeoutInterval(int ms) { timer.setInterval(ms); }
+    void setTimeoutInterval(int ms);
     int timeoutInterval() const { return timer.interval(); }
-    // The last run ended because the server said nothing for the inactivity interval.
+    // The last run ended because the server said nothing for the inactivity interval; at the
+    // login (its greeting, the login itself, the features, the folder it starts in) or later.
     bool lastRunTimedOut() const { return timedOut.load(); }
+    bool lastRunTimedOutAtLogin() const { return timedOut.load() && timedOutAtLogin.load(); }
 
     // The next change of folder from the current folder towards a target, or empty when there.
     static QString nextFolderStep(const QString &currentDirectory, const QString &target);
@@ -153,6 +155,8 @@ private:
     void completeWithError(const QString &text);
     // Ends the run that the time-out stopped, failing the item it was at.
     void endTimedOutRun();
+    // Whether the client is still logging in: greeted, logging in, finding its first folder.
+    bool atLogin() const;
     void setLastErrorText(const QString &text);
     bool inOwnThread() const;
     // False, with the item failed and saying so, once the connection was lost too often.
@@ -173,6 +177,7 @@ private:
     bool connecting = false;
     bool abortRequested = false;
     std::atomic<bool> timedOut{false};
+    std::atomic<bool> timedOutAtLogin{false};
     // Counts runs, so that a late guard knows its own.
     int runNumber = 0;
     QString lastErrorText;

@@ -217,14 +217,27 @@ bool Publisher::doTraitment_2()
             text = getLastErrorText();
         if (text.isEmpty())
             text = tr("Error when publishing");
-        setLastErrorText(text);
+        // Whatever failed as the run stopped failed because it stopped: the user's stop is the
+        // run's last word.
         if (aborted)
+            text = tr("The publication was stopped before its end: what it did not send or remove goes with the "
+                      "next publication.");
+        setLastErrorText(text);
+        if (aborted) {
             status = AbortByUser;
+            emit statusChanged(AbortByUser);
+        }
     }
     releaseBackEnd();
     setBusy(false);
     emit publisherFinished(ok);
     return ok;
+}
+
+void Publisher::tellFailure()
+{
+    if (!aborted)
+        emit statusChanged(getStatus());
 }
 
 bool Publisher::generationFailed()
@@ -245,7 +258,7 @@ bool Publisher::generationFailed()
     }
     setLastErrorText(text);
     status = Error;
-    emit statusChanged(Error);
+    tellFailure();
     return true;
 }
 
@@ -253,7 +266,7 @@ bool Publisher::finishRun()
 {
     if (!prepareFiles()) {
         if (targetCheckFailed)
-            emit statusChanged(getStatus());
+            tellFailure();
         return false;
     }
     if (request->Preview)
@@ -268,7 +281,7 @@ bool Publisher::finishRun()
                 status = Error;
             if (!aborted)
                 tellStaying();
-            emit statusChanged(getStatus());
+            tellFailure();
             return false;
         }
         if (!saveSynchroStatus()) {
@@ -276,17 +289,18 @@ bool Publisher::finishRun()
             // next run, and this one is no success.
             setLastErrorText(tr("Can't write the publication record %1").arg(synchroFilePath()));
             status = Error;
-            emit statusChanged(Error);
+            tellFailure();
             return false;
         }
         // A removal that failed leaves the site's dropped file online: never a success, and the
         // record keeps it for the next run.
         if (tellStaying()) {
-            setRunError(staying.size() == 1 ? tr("Could not remove %1 from the server").arg(staying.first())
-                                            : tr("Could not remove %n file(s) or folder(s) from the server", nullptr,
-                                                 int(staying.size())));
+            setRunError(staying.size() == 1
+                            ? tr("Could not remove %1 from the server").arg(remoteFileName(staying.first()))
+                            : tr("Could not remove %n file(s) or folder(s) from the server", nullptr,
+                                 int(staying.size())));
             status = Error;
-            emit statusChanged(Error);
+            tellFailure();
             return false;
         }
         result = Success;
@@ -301,7 +315,7 @@ bool Publisher::finishRun()
             emit consoleInformations(tr("Missing file: %1").arg(name));
         setLastErrorText(tr("Files linked from the site are missing: %1").arg(missingFiles.join(QStringLiteral(", "))));
         status = Error;
-        emit statusChanged(Error);
+        tellFailure();
         return false;
     }
     status = result;
@@ -509,12 +523,19 @@ bool Publisher::publish()
         status = connectionFailureStatus();
         return false;
     }
+    // Stopped before the queue, the run leaves online what the site dropped, and names it.
     if (record.knowsNothing() && !request->Preview && !skipFilesAlreadyOnTarget()) {
+        if (!aborted) {
+            leaveQueuedRemovals();
+            tellUnanswered();
+        }
         if (record.hasEntries())
             saveSynchroStatus(false);
         return false;
     }
     if (!request->Preview && !markTarget()) {
+        if (!aborted)
+            leaveQueuedRemovals();
         if (record.hasEntries())
             saveSynchroStatus(false);
         return false;
@@ -598,9 +619,12 @@ bool Publisher::tellStaying()
 {
     if (staying.isEmpty())
         return false;
-    // A few names tell which; thousands would drown the run's log.
+    // A few names tell which, as the server names them; thousands would drown the run's log.
     const int most = 20;
-    QString shown = QStringList(staying.mid(0, most)).join(QStringLiteral(", "));
+    QStringList names;
+    for (const QString &name : staying.mid(0, most))
+        names << remoteFileName(name);
+    QString shown = names.join(QStringLiteral(", "));
     if (staying.size() > most)
         shown += QStringLiteral(", …");
     const QString text = tr("%n file(s) or folder(s) that the site no longer has could not be removed and stay on the "
@@ -717,6 +741,8 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     element.succeeded = ok;
     if (ok)
         return recordSent(element.elementId, element.modificationId);
+    if (aborted)
+        return false;
     setLastErrorText(tr("Error copying file %1").arg(element.elementId));
     status = Error;
     return false;
@@ -727,6 +753,8 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     bool ok = false;
     if (!vfs)
         return true;
+    // The server's words, should it refuse.
+    QString refusal;
     // Under way before it is sent: a removal cut short, even one the server carried out without
     // a word, leaves the file counted as not on the target, sent again if the site has it back.
     if (!recordSent(element.elementId, QString()))
@@ -746,6 +774,7 @@ bool Publisher::removeFile(PublishedElementInfo &element)
             return false;
         }
         if (!ok && !aborted) {
+            refusal = backEndReason();
             // Already gone, by an earlier run cut short or by hand: the removal is done.
             const bool exists = vfs->resourceExists(element.remotePath);
             ok = !exists && vfs->getLastErrorText().isEmpty() && !aborted;
@@ -756,7 +785,8 @@ bool Publisher::removeFile(PublishedElementInfo &element)
         // Cancelled, it is neither done nor failed: the next run removes it again. Failed, the run
         // goes on and ends in error; the record keeps the file under way for the next one.
         if (!aborted) {
-            emit message(tr("Error removing file %1").arg(element.remotePath));
+            emit message(refusal.isEmpty() ? tr("Error removing file %1").arg(element.remotePath)
+                                           : tr("Error removing file %1: %2").arg(element.remotePath, refusal));
             staying.append(element.elementId);
         }
         return true;
@@ -879,8 +909,8 @@ void Publisher::abort()
         if (vfs)
             vfs->abort();
     }
+    // Told as the run ends, after what the files under way report.
     status = AbortByUser;
-    emit statusChanged(AbortByUser);
 }
 
 // --- a target without record ----------------------------------------------------------------
@@ -929,7 +959,7 @@ bool Publisher::skipFilesAlreadyOnTarget()
         }
         record.sent(element.elementId, element.modificationId);
         totalBytes -= local.size();
-        emit consoleInformations(tr("Already on the server: %1").arg(element.elementId));
+        emit consoleInformations(tr("Already on the server: %1").arg(remoteFileName(element.elementId)));
         // Sent whole by a run cut short before it knew: the copy it may have left beside the file,
         // whatever a listing shows of it, goes.
         if (record.wasUnderWay(element.elementId)) {
@@ -1015,6 +1045,8 @@ bool Publisher::checkTarget(const QString &path)
     target.setOwnRecord(tokenFile);
     switch (target.read(vfs, markerPath(), keys)) {
     case TargetCheck::Unreadable:
+        if (tellUnanswered())
+            return false;
         setRunError(tr("Can't read the site's publication record on the server: %1").arg(backEndReason()));
         status = Error;
         return false;
@@ -1056,6 +1088,8 @@ bool Publisher::checkTarget(const QString &path)
     lastPublishedStatus.loadStatus(QByteArray());
     lastPublishedStatus.setProjectModificationId(QString());
     if (!compareWithTarget(names) || !tellMissingFiles(recorded)) {
+        if (tellUnanswered())
+            return false;
         setLastErrorText(tr("Can't read %1 on the server").arg(request->remoteSitePath));
         status = Error;
         return false;
@@ -1063,6 +1097,24 @@ bool Publisher::checkTarget(const QString &path)
     record.compareAnew(generatedStatus.projectModificationId());
     QFile::remove(restoredMark);
     return true;
+}
+
+bool Publisher::tellUnanswered()
+{
+    const int kind = vfs ? vfs->getLastErrorKind() : int(VirtualFileSystem::NoError);
+    if (kind == VirtualFileSystem::TimedOut) {
+        setRunError(tr("Nothing was sent or removed. %1")
+                        .arg(vfs->isSilentAtLogin() ? tr("The server did not answer at the login.")
+                                                    : tr("The server stopped answering.")));
+        status = TimeOut;
+        return true;
+    }
+    if (kind == VirtualFileSystem::ConnectionLost) {
+        setRunError(tr("Nothing was sent or removed. %1").arg(backEndReason()));
+        status = Error;
+        return true;
+    }
+    return false;
 }
 
 QString Publisher::comparisonReason(bool recordEmpty, bool restored) const
@@ -1190,10 +1242,13 @@ void Publisher::tellOwnersFiles(const QStringList &names)
     QStringList unknown;
     for (const QString &name : names)
         (target.knownSizes(name).isEmpty() ? unknown : differ).append(name);
-    // A few names tell which; a marker of thousands would drown the run's log.
-    const auto shown = [](const QStringList &list) {
+    // A few names tell which, as the server names them; a marker of thousands would drown the log.
+    const auto shown = [this](const QStringList &list) {
         const int most = 20;
-        QString text = QStringList(list.mid(0, most)).join(QStringLiteral(", "));
+        QStringList names;
+        for (const QString &name : list.mid(0, most))
+            names << remoteFileName(name);
+        QString text = names.join(QStringLiteral(", "));
         if (list.size() > most)
             text += QStringLiteral(", …");
         return text;
@@ -1318,15 +1373,39 @@ bool Publisher::updateTargetMarker()
             // Cancelled there, the run is: the next one settles what the marker's change left.
             if (aborted)
                 return false;
-            emit message(why);
-        } else {
-            writtenMarker = done;
+            markerNotStored(done, why);
+            return false;
         }
+        writtenMarker = done;
     }
     // Every file went: the sizes files had before this run are on the target no more. A failure
     // here only keeps those known a run longer, and they were the program's too.
     record.settle(done);
     return true;
+}
+
+void Publisher::markerNotStored(const PublicationMarker &done, const QString &why)
+{
+    const int kind = vfs->getLastErrorKind();
+    QString reason = vfs->getLastErrorText().isEmpty() ? why : backEndReason();
+    // Followed by a stop of its own.
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    // Every file went, so the sizes of before are gone from the target all the same; but the
+    // target keeps a marker of this run's start, or of its end, and which is not known: the next
+    // run compares rather than trusts it, and gives the target a marker again.
+    record.settle(done);
+    record.giveUpToken();
+    // A server that still answers loses the bytes left beside the marker now; a silent or gone
+    // one keeps them for the next run, which writes over them.
+    if (kind != VirtualFileSystem::TimedOut && kind != VirtualFileSystem::ConnectionLost) {
+        vfs->removeResource(VirtualFileSystem::sideName(markerPath()));
+        vfs->clearError();
+    }
+    setRunError(tr("The pages are online, but the site's publication record could not be stored on the server: "
+                   "%1. The next publication compares every file with the server.")
+                    .arg(reason));
+    status = kind == VirtualFileSystem::TimedOut ? TimeOut : Error;
 }
 
 bool Publisher::settleCutMarker()

@@ -121,6 +121,8 @@ protected:
     // True, with the run's error set, when the generation could not build the whole site.
     bool generationFailed();
     bool finishRun();
+    // The status of a run that failed, unless it was cancelled: the run's end tells that.
+    void tellFailure();
     bool prepareFiles();
     bool loadPublishedStatus();
     bool buildTransferLists();
@@ -169,6 +171,9 @@ protected:
     // listing may leave out what the server hides (dot files, on many servers): a file it does not
     // show in a folder it lists is asked for by name. False when the target could not be read.
     bool sizeOnTarget(const QString &name, qint64 *size, bool throughLinks = true);
+    // A server that went silent or cannot be reached before the run changed anything is told
+    // as such, never as a fault of what the run read; false for any other failure.
+    bool tellUnanswered();
     // Why the record is set aside, as found.
     QString comparisonReason(bool recordEmpty, bool restored) const;
     // Tells how many of the files the record named the target lacks; false when it can't be read.
@@ -179,8 +184,11 @@ protected:
     // file has its token and sizes; then the record, when asked, and the token beside it. False,
     // with why, when the marker is not known whole on the target with its token beside the record.
     bool sendMarker(const PublicationMarker &marker, bool saveRecordFirst, QString *why);
-    // After the queue: the marker no longer names the files removed. False when cancelled there.
+    // After the queue: the marker no longer names the files removed. False when cancelled there,
+    // or when the target could not be given that marker.
     bool updateTargetMarker();
+    // The run's last marker could not be put in place: told so, and the next run compares.
+    void markerNotStored(const PublicationMarker &done, const QString &why);
     // A trusted target whose marker this machine began to replace in a run cut short: what that
     // run left beside the marker goes.
     bool settleCutMarker();

@@ -194,6 +194,15 @@ bool TargetRecord::markerSettled()
     return writeToken();
 }
 
+bool TargetRecord::giveUpToken()
+{
+    if (token.token.isEmpty())
+        return true;
+    token.keepEarlier(token.token);
+    token.token.clear();
+    return writeToken();
+}
+
 bool TargetRecord::settle(const PublicationMarker &marker)
 {
     token.sent.clear();

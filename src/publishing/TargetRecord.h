@@ -101,6 +101,10 @@ public:
     bool markerStored(const QString &markerToken, const QByteArray &sealKey);
     // Nothing of a marker cut short lies on the target any more.
     bool markerSettled();
+    // The run's last marker could not be put in place: the target holds one of this machine's
+    // markers, not known which. The token vouches for the record no more, so that the next run
+    // compares the target's files and gives it a marker again.
+    bool giveUpToken();
     // After a complete run: the target holds the files the marker names, with its sizes only.
     bool settle(const PublicationMarker &marker);
 

@@ -356,11 +356,20 @@ void UIPublisher::on_dbbButtons_clicked(QAbstractButton *button)
 {
     if (button == form->dbbButtons->button(QDialogButtonBox::Abort)) {
         button->setEnabled(false);
-        if (publisherThread)
-            publisherThread->abort();
+        stop();
     } else if (button == form->dbbButtons->button(QDialogButtonBox::Close)) {
         reject();
     }
+}
+
+void UIPublisher::stop()
+{
+    if (finished || !publisherThread)
+        return;
+    // The run ends the file under way first: until it has, the window says what it waits for.
+    form->lInformations->setText(QStringLiteral("<center>") + tr("<b>Stopping the publication, please wait...</b>")
+                                 + QStringLiteral("</center>"));
+    publisherThread->abort();
 }
 
 void UIPublisher::updateGeometryRequested()
@@ -387,8 +396,8 @@ void UIPublisher::reject()
 void UIPublisher::closeEvent(QCloseEvent *event)
 {
     if (!form->dbbButtons->button(QDialogButtonBox::Close)->isEnabled()) {
-        if (publisherThread)
-            publisherThread->abort();
+        form->dbbButtons->button(QDialogButtonBox::Abort)->setEnabled(false);
+        stop();
         event->ignore();
         return;
     }

@@ -65,6 +65,8 @@ protected:
 
 private:
     bool previewSucceeded() const;
+    // Cancels the run, and says so until it has ended.
+    void stop();
     void setProgressValue(qint64 bytes);
 
     std::unique_ptr<Ui::UIPublisher> form;

@@ -82,6 +82,7 @@ bool VFSFTP::connect(const CustomConnexionSettings &settings)
     setConnectionSettings(settings);
     silentRuns = 0;
     lastRunSilent = false;
+    silentAtLogin = false;
     commander->setConnection(settings.host, settings.port, settings.passive, settings.rootPath);
     commander->setLogin(settings.login, settings.password);
     commander->getFtp()->setRememberedCertificate(settings.certificate, settings.webSpace);
@@ -148,10 +149,14 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item, bool *answered)
     waitForRun();
     const bool ended = runFinished.load(std::memory_order_acquire);
     lastRunSilent = ended && commander->lastRunTimedOut();
-    if (lastRunSilent)
+    if (lastRunSilent && silentRuns.load() == 0)
+        silentAtLogin = commander->lastRunTimedOutAtLogin();
+    if (lastRunSilent) {
         ++silentRuns;
-    else if (ended)
+    } else if (ended) {
         silentRuns = 0;
+        silentAtLogin = false;
+    }
     const bool done = ended && runSucceeded.load();
     if (answered)
         *answered = done;
@@ -611,6 +616,11 @@ void VFSFTP::abort()
     VirtualFileSystem::abort();
     commander->abort();
     wakeWaiter();
+}
+
+bool VFSFTP::isSilentAtLogin()
+{
+    return silentAtLogin;
 }
 
 void VFSFTP::internal_messageSended(const QString &text)

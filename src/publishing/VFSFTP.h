@@ -43,6 +43,7 @@ public:
     bool removeResource(const QString &path) override;
     bool removeEmptyFolder(const QString &path) override;
     void abort() override;
+    bool isSilentAtLogin() override;
     virtual bool createDirectory(const QString &path);
 
 private slots:
@@ -99,6 +100,8 @@ private:
     std::atomic<bool> lastRunSilent{false};
     // The last run was refused for its path, and sent nothing.
     std::atomic<bool> lastRunRefused{false};
+    // The silence began at the login.
+    std::atomic<bool> silentAtLogin{false};
     // The server refused a rename once: replacing files goes in place from then on.
     std::atomic<bool> renameRefused{false};
     // The path an upload under way is sent to, and the one its progress names.

@@ -101,6 +101,11 @@ QString VirtualFileSystem::getLastErrorText()
     return lastErrorText;
 }
 
+bool VirtualFileSystem::isSilentAtLogin()
+{
+    return false;
+}
+
 int VirtualFileSystem::getLastErrorKind()
 {
     QMutexLocker locker(&stateLock);

@@ -61,6 +61,8 @@ public:
     virtual bool reconnect() = 0;
     virtual QString getLastErrorText();
     virtual int getLastErrorKind();
+    // With TimedOut: the server went silent as it was logged in to, before any other command.
+    virtual bool isSilentAtLogin();
     virtual VFSInformations getInformations();
     virtual VirtualFileList list(const QString &path) = 0;
     virtual VirtualFileList listRemote(const QString &path) = 0;

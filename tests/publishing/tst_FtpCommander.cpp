@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <memory>
+
 #include <thread>
 
 namespace {
@@ -94,6 +96,8 @@ private slots:
     void closingAtLogin();
     void stallingServerTimesOut();
     void droppedUpload();
+    void serverGoneIsToldAlike_data();
+    void serverGoneIsToldAlike();
     void droppedCommandRetriedAFewTimes_data();
     void droppedCommandRetriedAFewTimes();
     void renameOverAFile();
@@ -476,6 +480,39 @@ void tst_FtpCommander::droppedUpload()
     const RunResult next = run(commander, {putData(QStringLiteral("small.html"), "s")});
     QVERIFY2(next.success, qPrintable(next.error));
     QCOMPARE(server.log().count(QStringLiteral("CONNECT")), 2);
+}
+
+void tst_FtpCommander::serverGoneIsToldAlike_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("at a deletion") << int(FtpCommanderItem::Remove);
+    QTest::newRow("at an upload") << int(FtpCommanderItem::Put);
+}
+
+// A server gone, its port closed, while the runner keeps its connection: whatever the command,
+// the one connection tried again is refused, the item fails in the same words, and nothing more
+// is asked of the server.
+void tst_FtpCommander::serverGoneIsToldAlike()
+{
+    QFETCH(int, kind);
+    auto server = std::make_unique<FtpTestServer>();
+    QVERIFY(server->start());
+    QVERIFY(server->makeFile(QStringLiteral("www/gone.html")));
+    FtpCommander commander;
+    connectTo(commander, *server);
+    QVERIFY(run(commander, {FtpCommanderItem(FtpCommanderItem::List, QStringLiteral("www/"))}).success);
+    server.reset();
+    const FtpCommanderItem item = kind == FtpCommanderItem::Remove
+                                      ? FtpCommanderItem(FtpCommanderItem::Remove, QStringLiteral("www/gone.html"))
+                                      : putData(QStringLiteral("www/new.html"), "new");
+    const RunResult gone = run(commander, {item, putData(QStringLiteral("www/after.html"), "never")});
+    QVERIFY(!gone.success);
+    QVERIFY2(gone.error.startsWith(QLatin1String("The server cannot be reached: "))
+                 && !gone.error.contains(QLatin1Char('\n')),
+             qPrintable(gone.error));
+    QCOMPARE(gone.done.size(), 1);
+    QVERIFY(gone.done.first().connectionGivenUp);
+    QCOMPARE(commander.connectionCount(), 2);
 }
 
 void tst_FtpCommander::droppedCommandRetriedAFewTimes_data()

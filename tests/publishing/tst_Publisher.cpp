@@ -1268,8 +1268,8 @@ void TestPublisher::stallingServer()
     fixture.ftpTimeoutMs = 400;
     const RunRecord run = fixture.run(firstSite());
     QVERIFY(!run.ok);
-    QCOMPARE(run.status, int(Publisher::Error));
-    QVERIFY2(run.errorText.contains(QLatin1String("Operation timeout")), qPrintable(run.errorText));
+    QCOMPARE(run.status, int(Publisher::TimeOut));
+    QCOMPARE(run.errorText, QStringLiteral("Nothing was sent or removed. The server did not answer at the login."));
 }
 
 // A server that closes the connection each time it is asked to delete a file is asked a few
@@ -1328,6 +1328,13 @@ void TestPublisher::failedRemovalsStayPending_data()
         << QStringList{QStringLiteral("old/")};
     QTest::newRow("local, a page that cannot be removed")
         << local << QStringList{"locked", "contact.html"} << pages << QStringList{QStringLiteral("contact.html")};
+    // Named as the server holds it.
+    QTest::newRow("ftp, an access file's deletion refused")
+        << ftp << QStringList{"--refuse-delete", ".htaccess"} << QStringList{QStringLiteral("blog/_.htaccess")}
+        << QStringList{QStringLiteral("blog/.htaccess")};
+    // Before anything is removed, the record that would name them gone could not be put in place.
+    QTest::newRow("ftp, the record's first rename answered 150, then closed")
+        << ftp << QStringList{"--preliminary-on", "RNTO .dalvorinthe_publication"} << pages << pages;
 }
 
 // A removal refused, a server gone or a folder left: the run goes on, ends in error and names what
@@ -1380,12 +1387,15 @@ void TestPublisher::failedRemovalsStayPending()
         QVERIFY(QFileInfo::exists(fixture.siteRoot() + name));
     }
     QVERIFY(!failed.errorText.isEmpty());
-    // The record keeps them pending.
+    // The record keeps them pending, by the site's names.
+    const auto siteName = [](QString name) {
+        return name.replace(QLatin1String("/.htaccess"), QLatin1String("/_.htaccess"));
+    };
     WebSiteSynchronizationStatus record;
     record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
     for (const QString &name : std::as_const(staying)) {
         if (!name.endsWith(QLatin1Char('/')))
-            QVERIFY2(record.elements().contains(name), qPrintable(name));
+            QVERIFY2(record.elements().contains(siteName(name)), qPrintable(name));
     }
 
     if (local)
@@ -1397,7 +1407,7 @@ void TestPublisher::failedRemovalsStayPending()
     QCOMPARE(again.status, int(Publisher::Success));
     for (const QString &name : std::as_const(staying)) {
         if (!name.endsWith(QLatin1Char('/')))
-            QVERIFY2(again.removals.contains(name), qPrintable(again.removals.join(',')));
+            QVERIFY2(again.removals.contains(siteName(name)), qPrintable(again.removals.join(',')));
     }
     QCOMPARE(published(fixture), expected(fixture, site));
     QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));

@@ -1,6 +1,7 @@
 #include "PublisherFixture.h"
 
 #include "publishing/PublicationJournal.h"
+#include "publishing/PublicationMarker.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -37,6 +38,12 @@ private slots:
     void preliminaryReplyKeepsTheFilePending();
     void silentServerEndsTheRunInTime_data();
     void silentServerEndsTheRunInTime();
+    void recordNotStoredIsNoSuccess_data();
+    void recordNotStoredIsNoSuccess();
+    void silenceFromTheLoginIsATimeOut_data();
+    void silenceFromTheLoginIsATimeOut();
+    void unreadUploadEndsTheRunInTime_data();
+    void unreadUploadEndsTheRunInTime();
 };
 
 void TestPublisherServerFaults::preliminaryReplyKeepsTheFilePending_data()
@@ -71,7 +78,9 @@ void TestPublisherServerFaults::preliminaryReplyKeepsTheFilePending()
              qPrintable(faulty.removals.join(QLatin1Char(',')) + QLatin1Char('|') + faulty.uploads.join(QLatin1Char(','))));
     QCOMPARE(readFile(fixture.siteRoot() + page), before);
     if (removal) {
-        QVERIFY2(faulty.messages.contains(QStringLiteral("Error removing file /www/vrenk_0.html")),
+        // The server's own words come with the failure.
+        QVERIFY2(faulty.messages.contains(QStringLiteral("Error removing file /www/vrenk_0.html: the server answered "
+                                                         "\"150 File status okay.\" and never said it was done.")),
                  qPrintable(faulty.messages.join(QLatin1Char('|'))));
     } else {
         QVERIFY2(faulty.errorText.contains(QLatin1String("index.html"))
@@ -166,6 +175,150 @@ void TestPublisherServerFaults::silentServerEndsTheRunInTime()
     for (const char *page : {"contact.html", "vrenk_0.html", "vrenk_1.html"})
         QVERIFY2(next.removals.contains(QLatin1String(page)), page);
     QCOMPARE(published(fixture), expected(fixture, site));
+}
+
+void TestPublisherServerFaults::recordNotStoredIsNoSuccess_data()
+{
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<int>("status");
+    // The run's first rename of the record goes as usual; its last one is the fault.
+    QTest::newRow("150, then closed")
+        << QStringList{"--preliminary-on", "RNTO .dalvorinthe_publication", "--fault-skip", "1"} << int(Publisher::Error);
+    QTest::newRow("silent") << QStringList{"--silent-at", "RNTO", "--fault-skip", "1"} << int(Publisher::TimeOut);
+}
+
+// The run's last command puts the site's publication record in place over the one of its start.
+// A server that answers it "150" and closes, or never answers, leaves the pages online and the
+// record as the run's start wrote it: the run is no success, and says so; the next run compares
+// every file, stores the record again, and leaves nothing beside it; the one after has nothing to do.
+void TestPublisherServerFaults::recordNotStoredIsNoSuccess()
+{
+    QFETCH(QStringList, fault);
+    QFETCH(int, status);
+    const QString marker = QLatin1String(PublicationMarker::fileName);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site = siteWithDroppedPages();
+    QVERIFY(fixture.run(site).ok);
+    site.remove(QStringLiteral("vrenk_0.html"));
+
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), fault));
+    const RunRecord faulty = fixture.run(site);
+    QVERIFY(!faulty.ok);
+    QCOMPARE(faulty.status, status);
+    QVERIFY2(faulty.errorText.startsWith(QLatin1String("The pages are online, but the site's publication record could "
+                                                       "not be stored on the server: "))
+                 && faulty.errorText.endsWith(
+                     QLatin1String(". The next publication compares every file with the server.")),
+             qPrintable(faulty.errorText));
+    QVERIFY(!QFileInfo::exists(fixture.siteRoot() + QStringLiteral("vrenk_0.html")));
+    QCOMPARE(fixture.server.log().count(QStringLiteral("RNTO ") + marker), 2);
+    // A server that still answers loses the bytes beside the record at once.
+    const QString side = VirtualFileSystem::sideName(fixture.siteRoot() + marker);
+    if (status == int(Publisher::Error))
+        QVERIFY(!QFileInfo::exists(side));
+
+    QVERIFY(fixture.startServer());
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(next.status, int(Publisher::Success));
+    QVERIFY2(next.console.contains(QStringLiteral("This computer's last publication on the server did not finish: "
+                                                  "every file is compared with the server.")),
+             qPrintable(next.console.join(QLatin1Char('\n'))));
+    QVERIFY(!QFileInfo::exists(side));
+    PublicationMarker stored;
+    QVERIFY(PublicationMarker::fromBytes(readFile(fixture.siteRoot() + marker), PublisherFixture::siteKey, &stored));
+    QCOMPARE(stored.token, PublicationMarker::readToken(fixture.synchroFile));
+    QVERIFY(!stored.files.contains(QStringLiteral("vrenk_0.html")));
+    QVERIFY(stored.files.contains(QStringLiteral("vrenk_1.html")));
+    QCOMPARE(published(fixture), expected(fixture, site));
+
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("atLogin");
+    for (const char *command : {"USER", "AUTH", "PASS", "FEAT", "PWD", "CWD"})
+        QTest::newRow(command) << command << true;
+    // The run's first read: the record on the server.
+    for (const char *command : {"EPSV", "TYPE", "RETR"})
+        QTest::newRow(command) << command << false;
+}
+
+// A server that goes silent at any step of the login, or as the run first reads from it, ends the
+// run "Time Out" in words that say so, never that the site's publication record could not be read.
+void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, atLogin);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    site.remove(QStringLiteral("contact.html"));
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--silent-at"), command}));
+    const int logged = fixture.server.logSize();
+    QElapsedTimer clock;
+    clock.start();
+    const RunRecord silent = fixture.run(site);
+    const qint64 elapsed = clock.elapsed();
+    const QStringList log = fixture.server.log(logged);
+    QVERIFY2(log.contains(QStringLiteral("SILENT")), qPrintable(log.join(QLatin1Char('|'))));
+    QVERIFY(!silent.ok);
+    QCOMPARE(silent.status, int(Publisher::TimeOut));
+    QCOMPARE(silent.errorText, QStringLiteral("Nothing was sent or removed. ")
+                                   + (atLogin ? QStringLiteral("The server did not answer at the login.")
+                                              : QStringLiteral("The server stopped answering.")));
+    // One interval, at most one more question; a timer may fire a little early.
+    QVERIFY2(elapsed >= fixture.ftpTimeoutMs - 500 && elapsed < (3 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost,
+             qPrintable(QString::number(elapsed)));
+    QVERIFY(changingCommands(log).isEmpty());
+    QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("contact.html")));
+}
+
+void TestPublisherServerFaults::unreadUploadEndsTheRunInTime_data()
+{
+    QTest::addColumn<int>("size");
+    // Whole in the sockets' buffers, where libcurl waits for the server's answer without
+    // returning; or far past them, where the upload itself stalls.
+    QTest::newRow("a small file") << 4096;
+    QTest::newRow("a large file") << (24 << 20);
+}
+
+// A server that takes an upload's data connection into use, answers, and never reads it: the run
+// ends "Time Out" once the runner has heard nothing for its interval, not at libcurl's own bound of
+// a minute; the file is not told sent, and a server that reads again gets it.
+void TestPublisherServerFaults::unreadUploadEndsTheRunInTime()
+{
+    QFETCH(int, size);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    const QByteArray bytes(size, 'u');
+    site.insert(QStringLiteral("media/unread.bin"), {bytes, QStringLiteral("u1")});
+
+    QVERIFY(fixture.startServer(QStringLiteral("plain"),
+                                {QStringLiteral("--unread-store"), QStringLiteral("unread.bin")}));
+    QElapsedTimer clock;
+    clock.start();
+    const RunRecord stalled = fixture.run(site);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY(fixture.server.log().contains(QStringLiteral("UNREAD")));
+    QVERIFY(!stalled.ok);
+    QCOMPARE(stalled.status, int(Publisher::TimeOut));
+    QVERIFY2(stalled.errorText.contains(QLatin1String("unread.bin"))
+                 && stalled.errorText.endsWith(QLatin1String("Operation timeout")),
+             qPrintable(stalled.errorText));
+    QVERIFY(!stalled.uploads.contains(QStringLiteral("media/unread.bin")));
+    QVERIFY2(elapsed < (2 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost, qPrintable(QString::number(elapsed)));
+
+    QVERIFY(fixture.startServer());
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("media/unread.bin")), bytes);
 }
 
 QV_TEST_MAIN(TestPublisherServerFaults)

@@ -11,6 +11,7 @@
 #include "support/BrowserProbe.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QProgressBar>
@@ -129,6 +130,8 @@ private slots:
     void realRunLogsInOrder();
     void closingDuringAndAfterTheRun_data();
     void closingDuringAndAfterTheRun();
+    void cancelCutsTheFileUnderWay_data();
+    void cancelCutsTheFileUnderWay();
     void progressCountsBytesPerFile();
     void progressScalesHugeTotals();
     void windowStaysResponsiveOnASlowLink();
@@ -297,6 +300,70 @@ void TestUIPublisher::windowStaysResponsiveOnASlowLink()
     QVERIFY2(clock.elapsed() >= 1500, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(longest <= 100, qPrintable(QStringLiteral("the window waited %1 ms").arg(longest)));
     QTRY_VERIFY(dialog.thread()->isFinished());
+}
+
+void TestUIPublisher::cancelCutsTheFileUnderWay_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("a new file") << false;
+    QTest::newRow("a file replaced") << true;
+}
+
+// A Cancel while a large file crawls to the server over a slow data connection, most of it
+// waiting in the sockets' buffers: the window says it is stopping, the file is abandoned within a
+// few seconds, and the log ends with the user's stop. The published file keeps its bytes, and
+// the next run sends the file whole.
+void TestUIPublisher::cancelCutsTheFileUnderWay()
+{
+    QFETCH(bool, replacing);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    const QString name = QStringLiteral("media/big.bin");
+    SiteFiles site = twoPageSite();
+    const QByteArray before(1 << 20, 'y');
+    const QByteArray bytes(1 << 20, 'z');
+    if (replacing) {
+        site.insert(name, {before, QStringLiteral("1")});
+        QVERIFY(fixture.run(site).ok);
+    }
+    site.insert(name, {bytes, QStringLiteral("2")});
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--rate"), QStringLiteral("32768")}));
+
+    Dialog dialog(&fixture.request, new TestThread(&fixture.request, site, false, false));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Some of its bytes have gone.
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.label("lCurrentFile")->text().contains(name)
+                                 && dialog.label("lCurrentFileState")->text() != QLatin1String(".. / .."),
+                             30000);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(dialog.button(QDialogButtonBox::Abort), Qt::LeftButton);
+    QVERIFY2(dialog.label("lInformations")->text().contains(QLatin1String("Stopping the publication")),
+             qPrintable(dialog.label("lInformations")->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.button(QDialogButtonBox::Close)->isEnabled(), 60000);
+    QVERIFY2(clock.elapsed() < 5000 * QvTest::timeCost, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(dialog.thread()->getStatus(), int(Publisher::AbortByUser));
+    QCOMPARE(dialog.label("lInformations")->text(), QStringLiteral("<center>end_synchro_aborted_by_user</center>"));
+    const QStringList lines = dialog.console();
+    const QString log = lines.join(QLatin1Char('\n'));
+    QVERIFY2(lines.contains(name + QStringLiteral("...Failed")), qPrintable(log));
+    QCOMPARE(lines.value(lines.size() - 2), QStringLiteral("*** Abort By User"));
+    QCOMPARE(lines.last(), QStringLiteral("The publication was stopped before its end: what it did not send or remove "
+                                          "goes with the next publication."));
+    QVERIFY2(lines.filter(QStringLiteral("Error")).isEmpty(), qPrintable(log));
+    // Cut short on its way: the page's place keeps what it held.
+    const QByteArray held = readFile(fixture.siteRoot() + name);
+    if (replacing)
+        QCOMPARE(held, before);
+    else
+        QVERIFY(held.size() < bytes.size());
+
+    QVERIFY(fixture.startServer());
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(readFile(fixture.siteRoot() + name), bytes);
+    QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(fixture.siteRoot() + name)));
 }
 
 void TestUIPublisher::progressCountsBytesPerFile()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
@@ -107,6 +108,7 @@ private slots:
     void abortStopsEverything();
     void waitEndsOnAbortOrTimeout_data();
     void waitEndsOnAbortOrTimeout();
+    void abortCutsSlowUploadsAtAnyMoment();
     void operationsFollowEachOtherAfterWaits_data();
     void operationsFollowEachOtherAfterWaits();
     void endlessListingIsCut_data();
@@ -143,8 +145,10 @@ void tst_VFSFTP::unreachableServerFailsFirstOperation()
     QVERIFY(vfs.list(QStringLiteral("/www/")).isEmpty());
     const QString prefix = QStringLiteral("An error occurred while listing: /www/.\n");
     QVERIFY2(vfs.getLastErrorText().startsWith(prefix), qPrintable(vfs.getLastErrorText()));
-    QVERIFY(vfs.getLastErrorText().size() > prefix.size());
-    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::Error));
+    // Nothing answers there: the server is given up, in the words any command gets.
+    QVERIFY2(vfs.getLastErrorText().mid(prefix.size()).startsWith(QLatin1String("The server cannot be reached: ")),
+             qPrintable(vfs.getLastErrorText()));
+    QCOMPARE(vfs.getLastErrorKind(), int(VirtualFileSystem::ConnectionLost));
 }
 
 void tst_VFSFTP::listsFolders()
@@ -563,6 +567,51 @@ void tst_VFSFTP::waitEndsOnAbortOrTimeout()
     // The server saw the login, never an upload.
     for (const QString &line : server.log())
         QVERIFY2(!line.startsWith(QLatin1String("STOR")), qPrintable(line));
+}
+
+// An abort from another thread, landing anywhere in the login or the upload of a file to a slow
+// server, much of it in the sockets' buffers where libcurl may wait without returning: the upload
+// ends within a moment of it, each time, the back-end driven in its own thread as a run drives it.
+void tst_VFSFTP::abortCutsSlowUploadsAtAnyMoment()
+{
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), {QStringLiteral("--rate"), QStringLiteral("65536")}));
+    QVERIFY(server.makeDir(QStringLiteral("www")));
+    const QByteArray bytes(256 * 1024, 'a');
+    QRandomGenerator random(213);
+    for (int round = 0; round < 200; ++round) {
+        std::atomic<VFSFTP *> running{nullptr};
+        std::atomic<bool> aborted{false};
+        std::atomic<bool> sent{true};
+        std::atomic<qint64> returnedAt{-1};
+        QElapsedTimer clock;
+        clock.start();
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            VFSFTP vfs;
+            CustomConnexionSettings settings(server.user, server.password);
+            settings.host = QStringLiteral("127.0.0.1");
+            settings.port = server.port;
+            settings.rootPath = QStringLiteral("/");
+            vfs.connect(settings);
+            running = &vfs;
+            sent = vfs.putData(bytes, QStringLiteral("/www/slow%1.bin").arg(round), true);
+            returnedAt = clock.elapsed();
+            // Gone only once the abort has been given.
+            while (!aborted)
+                QThread::msleep(1);
+        }));
+        worker->start();
+        QVERIFY(waitUntil([&] { return running.load() != nullptr; }));
+        QThread::usleep(random.bounded(200000));
+        const qint64 abortedAt = clock.elapsed();
+        running.load()->abort();
+        aborted = true;
+        QVERIFY(waitUntil([&] { return worker->isFinished(); }));
+        worker->wait();
+        QVERIFY2(!sent, qPrintable(QString::number(round)));
+        QVERIFY2(returnedAt - abortedAt < 1500 * QvTest::timeCost,
+                 qPrintable(QStringLiteral("round %1: %2 ms").arg(round).arg(returnedAt - abortedAt)));
+    }
 }
 
 void tst_VFSFTP::operationsFollowEachOtherAfterWaits_data()

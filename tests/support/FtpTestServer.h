@@ -29,7 +29,9 @@
 // gone; in any mode, --close-on closes it on that command, unanswered, --preliminary-on answers
 // the commands named with a preliminary 150 and closes it, and --silent-at (a command) or
 // --silent-after (a count of commands) makes the server answer nothing from then on, on any
-// connection, while it keeps its port and connections open. A small file system
+// connection, while it keeps its port and connections open; --fault-skip serves the first that
+// many commands --preliminary-on or --silent-at names as usual; --unread-store takes the data
+// connection of that file's upload into use and never reads it. A small file system
 // mounted on rootPath() before the start gives the server a disk that fills up.
 class FtpTestServer
 {

@@ -44,8 +44,12 @@ parser.add_argument("--preliminary-on", default="",
 parser.add_argument("--silent-at", default="",
                     help="command (DELE, RNTO, STOR...) from which on the server answers nothing at all, its port "
                          "and connections still open; the command itself is not carried out")
+parser.add_argument("--fault-skip", type=int, default=0,
+                    help="the first that many commands --preliminary-on or --silent-at names are served as usual")
 parser.add_argument("--silent-after", type=int, default=0,
                     help="the same, after that many commands of all connections")
+parser.add_argument("--unread-store", default="",
+                    help="file name whose upload's data connection the server takes into use and never reads")
 parser.add_argument("--refuse-list-options", action="store_true",
                     help="refuse a LIST given options (LIST -a), as servers that know none do")
 parser.add_argument("--rate", type=int, default=0, help="bytes per second each data connection takes and sends")
@@ -237,6 +241,13 @@ if args.mode == "tls":
 
 # Once silent, the server stays so for every connection, new ones included.
 silence = {"on": False, "commands": 0}
+faults = {"seen": 0}
+
+
+def fault_now():
+    # A command a fault names: served as usual until --fault-skip of them have gone.
+    faults["seen"] += 1
+    return faults["seen"] > args.fault_skip
 
 
 class Handler(base):
@@ -251,7 +262,7 @@ class Handler(base):
         if args.mode == "stall":
             return
         silence["commands"] += 1
-        if not silence["on"] and ((args.silent_at and cmd == args.silent_at.upper())
+        if not silence["on"] and ((args.silent_at and cmd == args.silent_at.upper() and fault_now())
                                   or (args.silent_after and silence["commands"] > args.silent_after)):
             silence["on"] = True
             log("SILENT")
@@ -261,7 +272,8 @@ class Handler(base):
             self.respond("501 Unknown option.")
             return
         if any(verb.upper() == cmd and (not name or name == os.path.basename(arg or ""))
-               for verb, _, name in (c.strip().partition(" ") for c in args.preliminary_on.split(",") if c.strip())):
+               for verb, _, name in (c.strip().partition(" ") for c in args.preliminary_on.split(",") if c.strip())) \
+                and fault_now():
             # Told that the command is under way, never that it is done.
             log("PRELIMINARY")
             self.push("150 File status okay.\r\n")
@@ -351,6 +363,19 @@ if args.rate:
         write_limit = args.rate
 
     Handler.dtp_handler = SlowDTP
+
+if args.unread_store:
+    Reading = Handler.dtp_handler
+
+    class UnreadDTP(Reading):
+        def enable_receiving(self, type, cmd):
+            Reading.enable_receiving(self, type, cmd)
+            if os.path.basename(getattr(self.file_obj, "name", "")) == args.unread_store:
+                # Taken into use and answered, never read: out of the loop altogether.
+                log("UNREAD")
+                self.del_channel()
+
+    Handler.dtp_handler = UnreadDTP
 
 if args.die_after or args.refuse_on:
     gone = threading.Event()
