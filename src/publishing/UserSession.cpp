@@ -18,6 +18,12 @@ UserSession &UserSession::instance()
     return session;
 }
 
+void UserSession::rememberCertificate(const QString &name, const QString &fingerprint)
+{
+    if (name == userName)
+        webSpace.setCertificate(fingerprint);
+}
+
 bool UserSession::setWebSpace(const QString &name, const WebSpace &space)
 {
     webSpace = space;

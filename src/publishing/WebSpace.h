@@ -27,6 +27,7 @@ public:
     QString getPassword() const { return password; }
     // The fingerprint of the FTP server's certificate as first seen; empty until then.
     QString getCertificate() const { return certificate; }
+    void setCertificate(const QString &fingerprint) { certificate = fingerprint; }
     QString getAccountLogin() const { return accountLogin; }
     QString getUserName() const { return userName; }
     QString getCustomPath() const { return customPath; }

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
+#include "publishing/UserSession.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include <QApplication>
@@ -46,6 +47,8 @@ void WebSpaceCertificateTrust::remember(const QString &webSpace, const QString &
 {
     inMainThread(
         [webSpace, fingerprint] {
+            // The open web space's copy too: the next run of this session compares with it.
+            UserSession::instance().rememberCertificate(webSpace, fingerprint);
             UserSettings *user = ApplicationSettings::instance()->getUserSettings(webSpace, false);
             if (!user)
                 return;

@@ -17,13 +17,14 @@ StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &icon, con
     iconLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     mainLabel = new QLabel(this);
-    mainLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Wrapped texts take the height their lines need at the box's width, never less.
+    mainLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     mainLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mainLabel->setWordWrap(true);
     mainLabel->setStyleSheet(QStringLiteral("*{font-size:13px;font-weight:bold}"));
 
     infoLabel = new QLabel(this);
-    infoLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    infoLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     infoLabel->setWordWrap(true);
     infoLabel->setStyleSheet(QStringLiteral("*{font-size:11px}"));

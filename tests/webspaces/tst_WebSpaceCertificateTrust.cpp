@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
+#include "publishing/UserSession.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/ModalAnswers.h"
@@ -114,13 +115,16 @@ void TestWebSpaceCertificateTrust::noWindowNoQuestion()
     QCOMPARE(shown, 0);
 }
 
-// Kept in the web space's user.xml, from whichever thread it comes; a web space that has no
-// settings gets none made for it.
+// Kept in the web space's user.xml and in the open web space, which the session's next run
+// reads, from whichever thread it comes; a web space that has no settings gets none made for it.
 void TestWebSpaceCertificateTrust::rememberedInTheWebSpace()
 {
     UserSettings *user = ApplicationSettings::instance()->getUserSettings(QStringLiteral("W"), true);
     QVERIFY(user);
     QVERIFY(user->save());
+    WebSpace open;
+    open.setCertificate(QStringLiteral("00:11"));
+    QVERIFY(UserSession::instance().setWebSpace(QStringLiteral("W"), open));
     WebSpaceCertificateTrust trust;
     std::thread worker([&] {
         trust.remember(QStringLiteral("W"), QStringLiteral("AB:CD"));
@@ -128,6 +132,7 @@ void TestWebSpaceCertificateTrust::rememberedInTheWebSpace()
     });
     worker.join();
     QTRY_COMPARE(user->getCustomConnectionSettings().ftp_settings.certificate, QStringLiteral("AB:CD"));
+    QCOMPARE(UserSession::instance().getWebSpace().getCertificate(), QStringLiteral("AB:CD"));
     UserSettings stored;
     QVERIFY(stored.load(QStringLiteral("W")));
     QCOMPARE(stored.getCustomConnectionSettings().ftp_settings.certificate, QStringLiteral("AB:CD"));

@@ -54,6 +54,7 @@ private slots:
     void extraTextRowFollowsText();
     void helpAndOwnButtonsKeepBoxOpen();
     void builtBoxTextsAndSize();
+    void longTextsShowWhole();
 };
 
 void tst_StylizedMessageBox::returnsClickedButton_data()
@@ -242,6 +243,26 @@ void tst_StylizedMessageBox::builtBoxTextsAndSize()
     QVERIFY(box.windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
     QCOMPARE(box.clickedButton(), nullptr);
     QCOMPARE(box.clickedStandardButton(), QDialogButtonBox::NoButton);
+}
+
+// Texts of many lines grow the box until every line shows.
+void tst_StylizedMessageBox::longTextsShowWhole()
+{
+    const QString main = QStringLiteral("A question whose words run over many lines of the box. ").repeated(6);
+    const QString info = QStringLiteral("Line\n").repeated(12) + QStringLiteral("The last line");
+    QList<int> shortBy;
+    whenModal<StylizedMessageBox>([&](StylizedMessageBox *box) {
+        for (const QString &text : {main, info}) {
+            QLabel *label = labelWithText(box, text);
+            shortBy.append(label ? label->heightForWidth(label->width()) - label->height() : 1000);
+        }
+        QTest::mouseClick(box->buttonBox()->button(QDialogButtonBox::Yes), Qt::LeftButton);
+    });
+    StylizedMessageBox::question(nullptr, QStringLiteral("Title"), main, info, QString(),
+                                 QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    QCOMPARE(shortBy.size(), 2);
+    for (const int missing : shortBy)
+        QVERIFY2(missing <= 0, qPrintable(QString::number(missing)));
 }
 
 QV_TEST_MAIN(tst_StylizedMessageBox)
