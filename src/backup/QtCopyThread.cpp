@@ -1,12 +1,15 @@
 #include "backup/QtCopyThread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaType>
+#include <QSet>
 
 #include <cerrno>
 #include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,6 +100,37 @@ bool removeEntry(const QString &path, bool directory)
     const QFileInfo info(path);
     QDir parent = info.absoluteDir();
     return directory ? parent.rmdir(info.fileName()) : parent.remove(info.fileName());
+}
+
+} // namespace
+
+// Workers whose copier is gone carry out what is left, then delete themselves from the
+// application's events. The application's end waits for those still there: a thread still
+// running as the program ends would finish in a process whose globals are being destroyed, and
+// the copies it was told to make would be cut short.
+namespace {
+
+QMutex releasedLock;
+QSet<QtCopyThread *> &releasedWorkers()
+{
+    static QSet<QtCopyThread *> workers;
+    return workers;
+}
+
+void waitForReleasedWorkers()
+{
+    for (;;) {
+        QtCopyThread *worker = nullptr;
+        {
+            QMutexLocker locker(&releasedLock);
+            if (releasedWorkers().isEmpty())
+                return;
+            worker = *releasedWorkers().constBegin();
+        }
+        // Its own deletion, queued for events that will not come now, is done here; the
+        // destructor waits for the thread and takes it off the list.
+        delete worker;
+    }
 }
 
 } // namespace
@@ -444,6 +478,8 @@ QtCopyThread::~QtCopyThread()
         answerCondition.wakeOne();
     }
     wait();
+    QMutexLocker locker(&releasedLock);
+    releasedWorkers().remove(this);
 }
 
 void QtCopyThread::setAutoReset(bool on)
@@ -570,6 +606,12 @@ void QtCopyThread::progress()
 
 void QtCopyThread::copierDestroyed()
 {
+    {
+        static std::once_flag registered;
+        std::call_once(registered, [] { qAddPostRoutine(waitForReleasedWorkers); });
+        QMutexLocker locker(&releasedLock);
+        releasedWorkers().insert(this);
+    }
     QMutexLocker locker(&mutex);
     stopRequested = true;
     newRequestCondition.wakeOne();
