@@ -2,7 +2,8 @@
 # make test: the same set-up, then every test.
 # make fuzz: every reader's fuzz program for FUZZ_SECONDS each (FUZZ_JOBS at once); findings
 # go to $(BUILD_DIR)/fuzz/findings. Best in a sanitizer build.
-# make BUILD_TYPE=Asan test: every test built under AddressSanitizer and UndefinedBehaviorSanitizer.
+# make BUILD_TYPE=Asan test: every test built under AddressSanitizer and UndefinedBehaviorSanitizer;
+# BUILD_TYPE=Tsan under ThreadSanitizer.
 BUILD_TYPE ?= Debug
 # Each build type keeps a folder of its own, so a sanitizer build never mixes with the Debug one.
 ifeq ($(BUILD_TYPE),Debug)

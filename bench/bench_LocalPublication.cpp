@@ -1,8 +1,9 @@
 // A first publication into a local folder of a site of 200 files of 150 KB, which go through the
 // threaded file copier, next to the same publication of 200 files of 100 KB, which are copied
-// directly, in one run: the difference per file is the copier's cost. `cp -r` of the same
-// generated folder is printed beside each as the yardstick. Median of several runs, the two
-// sizes alternated.
+// directly, in one run: the difference per file is the copier's cost. A site of 20 files of 5 MB
+// shows what the copy of large files costs. `cp -r` of the same generated folder is printed
+// beside each as the yardstick: the copy part of the copier's sites is to take at most 1.5 times
+// as long. Median of several runs, the sizes taken in turn.
 //
 // bench_LocalPublication [--runs N] [--files N]   (defaults: 5 runs, 200 files)
 #include "BenchFigures.h"
@@ -27,6 +28,8 @@ using bench::median;
 
 // What the copier may add to a file over the direct copy.
 const double targetPerFileMs = 3.0;
+// The copy part of a site the copier copies, against cp -r of it.
+const double targetRatio = 1.5;
 
 struct Run
 {
@@ -119,36 +122,50 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // Just over and just at the size up to which a file is copied directly.
-    const qint64 large = 150 * 1024;
-    const qint64 small = 100 * 1024;
-    Row largeRow;
-    Row smallRow;
-    std::printf("median of %d runs, sizes alternated\n", runs);
+    // Just over and just at the size up to which a file is copied directly, and large files.
+    struct Size
+    {
+        int files;
+        qint64 bytes;
+        Row row;
+    };
+    QVector<Size> sizes{{files, 150 * 1024, {}}, {files, 100 * 1024, {}}, {qMax(1, files / 10), 5 * 1024 * 1024, {}}};
+    std::printf("median of %d runs, sizes taken in turn\n", runs);
     for (int i = 0; i < runs; ++i) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isLarge = (i + turn) % 2 == 0;
-            const qint64 size = isLarge ? large : small;
-            Row &row = isLarge ? largeRow : smallRow;
-            const Run run = publishOnce(files, size, cp);
-            row.ms << run.ms;
-            row.copyMs << run.copyMs;
-            row.cpMs << run.cpMs;
-            row.ok = row.ok && run.ok;
+        for (int turn = 0; turn < sizes.size(); ++turn) {
+            Size &size = sizes[(i + turn) % sizes.size()];
+            const Run run = publishOnce(size.files, size.bytes, cp);
+            size.row.ms << run.ms;
+            size.row.copyMs << run.copyMs;
+            size.row.cpMs << run.cpMs;
+            size.row.ok = size.row.ok && run.ok;
             std::printf("  run %d, %d files of %lld bytes: publication %.1f ms (copy part %.1f ms), cp -r %.1f ms%s\n",
-                        i + 1, files, static_cast<long long>(size), run.ms, run.copyMs, run.cpMs, run.ok ? "" : " FAILED");
+                        i + 1, size.files, static_cast<long long>(size.bytes), run.ms, run.copyMs, run.cpMs,
+                        run.ok ? "" : " FAILED");
             std::fflush(stdout);
         }
     }
-    printRow(files, large, largeRow);
-    printRow(files, small, smallRow);
+    bool ok = true;
+    for (const Size &size : std::as_const(sizes)) {
+        printRow(size.files, size.bytes, size.row);
+        ok = ok && size.row.ok;
+    }
+    const Row &largeRow = sizes.at(0).row;
+    const Row &smallRow = sizes.at(1).row;
     const double perFile = (median(largeRow.copyMs) - median(smallRow.copyMs)) / files;
     const double cpPerFile = (median(largeRow.cpMs) - median(smallRow.cpMs)) / files;
-    const bool ok = largeRow.ok && smallRow.ok && perFile <= targetPerFileMs;
+    ok = ok && perFile <= targetPerFileMs;
     std::printf("copy part, %lld against %lld bytes a file: %.3f ms more a file (cp -r: %.3f ms more a file), "
                 "target <= %.1f ms: %s\n",
-                static_cast<long long>(large), static_cast<long long>(small), perFile, cpPerFile, targetPerFileMs,
-                ok ? "ok" : "NOT MET");
+                static_cast<long long>(sizes.at(0).bytes), static_cast<long long>(sizes.at(1).bytes), perFile, cpPerFile,
+                targetPerFileMs, perFile <= targetPerFileMs ? "ok" : "NOT MET");
+    for (const Size &size : {sizes.at(0), sizes.at(2)}) {
+        const double cpMs = median(size.row.cpMs);
+        const double ratio = cpMs > 0 ? median(size.row.copyMs) / cpMs : 0.0;
+        ok = ok && ratio <= targetRatio;
+        std::printf("copy part / cp -r, %d files of %lld bytes: %.2f, target <= %.1f: %s\n", size.files,
+                    static_cast<long long>(size.bytes), ratio, targetRatio, ratio <= targetRatio ? "ok" : "NOT MET");
+    }
     std::fflush(stdout);
     return ok ? 0 : 1;
 }

@@ -1,11 +1,18 @@
 #include "backup/QtCopyThread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaType>
+#include <QSet>
+
+#include <cerrno>
+#include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,11 +33,104 @@ bool isSameFile(const QString &a, const QString &b)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// Copies one file a block at a time, so that a cancel is seen between blocks: in the kernel
+// where the file systems allow it, else through a buffer. A block is large, since each costs
+// system calls and a cancel check.
+class BlockCopy
+{
+public:
+    BlockCopy(int source, int destination, qint64 sourceSize) : source(source), destination(destination), size(sourceSize)
+    {
+    }
+
+    // The bytes of the next block once they are written; 0 at the end of the source, -1 on failure.
+    qint64 next()
+    {
+        if (inKernel) {
+            for (;;) {
+                const ssize_t n = ::copy_file_range(source, nullptr, destination, nullptr, size_t(QtFileCopier::kBlockSize), 0);
+                if (n > 0)
+                    return n;
+                if (n < 0 && errno == EINTR)
+                    continue;
+                // A refusal (another file system, one that cannot, a failure) is tried again through
+                // the buffer from where the copy stands, which tells a read from a write that
+                // fails; and some files say 0 where a read still gives bytes.
+                inKernel = false;
+                break;
+            }
+        }
+        if (!buffer) {
+            bufferSize = qBound<qint64>(4096, size + 1, QtFileCopier::kBlockSize);
+            buffer.reset(new char[size_t(bufferSize)]);
+        }
+        qint64 n = -1;
+        do
+            n = ::read(source, buffer.get(), size_t(bufferSize));
+        while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            readFailed = n < 0;
+            return n;
+        }
+        for (qint64 written = 0; written < n;) {
+            const ssize_t w = ::write(destination, buffer.get() + written, size_t(n - written));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                return -1;
+            written += w;
+        }
+        return n;
+    }
+
+    bool failedReading() const { return readFailed; }
+
+private:
+    int source;
+    int destination;
+    qint64 size;
+    bool inKernel = true;
+    bool readFailed = false;
+    std::unique_ptr<char[]> buffer;
+    qint64 bufferSize = 0;
+};
+
 bool removeEntry(const QString &path, bool directory)
 {
     const QFileInfo info(path);
     QDir parent = info.absoluteDir();
     return directory ? parent.rmdir(info.fileName()) : parent.remove(info.fileName());
+}
+
+} // namespace
+
+// Workers whose copier is gone carry out what is left, then delete themselves from the
+// application's events. The application's end waits for those still there: a thread still
+// running as the program ends would finish in a process whose globals are being destroyed, and
+// the copies it was told to make would be cut short.
+namespace {
+
+QMutex releasedLock;
+QSet<QtCopyThread *> &releasedWorkers()
+{
+    static QSet<QtCopyThread *> workers;
+    return workers;
+}
+
+void waitForReleasedWorkers()
+{
+    for (;;) {
+        QtCopyThread *worker = nullptr;
+        {
+            QMutexLocker locker(&releasedLock);
+            if (releasedWorkers().isEmpty())
+                return;
+            worker = *releasedWorkers().constBegin();
+        }
+        // Its own deletion, queued for events that will not come now, is done here; the
+        // destructor waits for the thread and takes it off the list.
+        delete worker;
+    }
 }
 
 } // namespace
@@ -306,16 +406,16 @@ public:
             QMutexLocker locker(&ownerThread->mutex);
             hook = ownerThread->copyHook;
         }
+        BlockCopy blocks(source.handle(), destination.handle(), source.size());
         bool result = false;
         qint64 count = 0;
-        char block[4096];
         for (;;) {
             if (ownerThread->isCanceled(id)) {
                 setError(QtFileCopier::Canceled);
                 result = true;
                 break;
             }
-            const qint64 n = source.read(block, sizeof block);
+            const qint64 n = blocks.next();
             if (n == 0) {
                 if (hook)
                     hook(id, count, QtFileCopier::HookPoint::PastEnd);
@@ -324,11 +424,8 @@ public:
                 break;
             }
             if (n < 0) {
-                setError(QtFileCopier::CannotReadSourceFile);
-                break;
-            }
-            if (destination.write(block, n) != n) {
-                setError(QtFileCopier::CannotWriteDestinationFile);
+                setError(blocks.failedReading() ? QtFileCopier::CannotReadSourceFile
+                                                : QtFileCopier::CannotWriteDestinationFile);
                 break;
             }
             count += n;
@@ -381,6 +478,8 @@ QtCopyThread::~QtCopyThread()
         answerCondition.wakeOne();
     }
     wait();
+    QMutexLocker locker(&releasedLock);
+    releasedWorkers().remove(this);
 }
 
 void QtCopyThread::setAutoReset(bool on)
@@ -507,6 +606,12 @@ void QtCopyThread::progress()
 
 void QtCopyThread::copierDestroyed()
 {
+    {
+        static std::once_flag registered;
+        std::call_once(registered, [] { qAddPostRoutine(waitForReleasedWorkers); });
+        QMutexLocker locker(&releasedLock);
+        releasedWorkers().insert(this);
+    }
     QMutexLocker locker(&mutex);
     stopRequested = true;
     newRequestCondition.wakeOne();

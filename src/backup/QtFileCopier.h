@@ -46,6 +46,9 @@ public:
     enum CopyOption { NeverAsk = 1, Force = 2, MakeLinks = 4, FollowLinks = 8 };
     Q_DECLARE_FLAGS(CopyOptions, CopyOption)
 
+    // The most bytes the worker copies between two looks for a cancel.
+    static constexpr qint64 kBlockSize = 1024 * 1024;
+
     // Where the worker stands when it calls the copy hook.
     enum class HookPoint { AfterChunk, PastEnd };
     using CopyHook = std::function<void(int id, qint64 copied, HookPoint point)>;

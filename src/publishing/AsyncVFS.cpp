@@ -33,6 +33,9 @@ AsyncVFS::~AsyncVFS()
 {
     stop();
     wait();
+    // Handed to the worker for a run, the back-end is no child any more.
+    if (vfs && vfs->parent() != this)
+        delete vfs;
 }
 
 void AsyncVFS::enqueue(const Request &request)
@@ -91,8 +94,17 @@ void AsyncVFS::abort()
     QMutexLocker lock(&mutex);
     requests.clear();
     stopped = true;
-    if (vfs)
-        vfs->abort();
+    if (!vfs)
+        return;
+    vfs->abort();
+    // A command that was still setting up may have let this abort go unseen: it is told again
+    // from the worker's own events, which its waits serve, while it is still the one under way.
+    if (commandUnderWay)
+        QMetaObject::invokeMethod(vfs, [this, command = commandCount] {
+            QMutexLocker again(&mutex);
+            if (commandUnderWay && commandCount == command)
+                vfs->abort();
+        }, Qt::QueuedConnection);
 }
 
 void AsyncVFS::start(QThread::Priority priority)
@@ -104,6 +116,13 @@ void AsyncVFS::start(QThread::Priority priority)
         // Cleared here rather than in the worker, so that a stop that comes before the worker runs
         // is never forgotten.
         stopped = false;
+    }
+    // The local back-end's copier reports as events of the thread it lives in, which must be the
+    // one that waits for them, the worker: the thread that made this object may be waiting for the
+    // worker meanwhile. The FTP runner is driven from whichever thread waits, and stays.
+    if (vfs && vfs->getType() == 0 && vfs->thread() == QThread::currentThread()) {
+        vfs->setParent(nullptr);
+        vfs->moveToThread(this);
     }
     QThread::start(priority);
 }
@@ -186,6 +205,15 @@ void AsyncVFS::run()
         emit commandFinished(QStringLiteral("invalid"), false);
         return;
     }
+    serve();
+    // Back to the thread that made this object, which answers the queries and deletes it; what
+    // it still has queued is delivered there.
+    if (vfs->thread() == QThread::currentThread())
+        vfs->moveToThread(thread());
+}
+
+void AsyncVFS::serve()
+{
     if (isStopped())
         return;
     emit commandBegin(QStringLiteral("connect"));
@@ -207,14 +235,23 @@ void AsyncVFS::run()
         bool queueEmpty = true;
         {
             QMutexLocker lock(&mutex);
-            if (!requests.isEmpty())
+            if (stopped)
+                break;
+            if (!requests.isEmpty()) {
                 request = requests.takeFirst();
+                commandUnderWay = true;
+                ++commandCount;
+            }
             queueEmpty = requests.isEmpty();
         }
         if (!request.command.isEmpty()) {
             emit commandBegin(request.command);
             // Without the mutex, so that abort and the queries are not held up by a transfer.
             execute(request);
+            {
+                QMutexLocker lock(&mutex);
+                commandUnderWay = false;
+            }
             emit commandFinished(request.command, vfs->getLastErrorText().isEmpty());
         }
         if (request.command.isEmpty() || queueEmpty)

@@ -14,7 +14,8 @@
 class VirtualFileSystem;
 
 // Serves queued file-system requests on a worker thread for dialogs, which get the answers by
-// signals; the back-end itself belongs to the thread that made this object.
+// signals; the back-end belongs to the thread that made this object, but for the local one,
+// which lives in the worker while it runs.
 class AsyncVFS : public QThread
 {
     Q_OBJECT
@@ -76,6 +77,7 @@ private:
         QString field(int index) const { return fields.value(index); }
     };
 
+    void serve();
     void enqueue(const Request &request);
     void execute(const Request &request);
 
@@ -84,4 +86,7 @@ private:
     QList<Request> requests;
     CustomConnexionSettings settings;
     bool stopped = false;
+    // Between the worker's taking a request and its end; the count tells one command from the next.
+    bool commandUnderWay = false;
+    quint64 commandCount = 0;
 };

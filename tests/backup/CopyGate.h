@@ -18,7 +18,7 @@ class CopyGate
 public:
     using Point = QtFileCopier::HookPoint;
     // The worker's chunk, and a file of a few of them.
-    static constexpr qint64 kChunk = 4096;
+    static constexpr qint64 kChunk = QtFileCopier::kBlockSize;
     static constexpr qint64 kFileSize = 3 * kChunk + 100;
 
     // Any request, or any count of bytes written, where these are given.

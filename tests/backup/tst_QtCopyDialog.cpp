@@ -346,7 +346,7 @@ void TestQtCopyDialog::cancelButtonCancels_data()
     QTest::newRow("Escape before the worker starts") << false << afterChunk << qint64(CopyGate::kChunk) << 1 << "";
     // After it: the copy is done and whole.
     QTest::newRow("Cancel past the end") << true << int(CopyGate::Point::PastEnd) << qint64(CopyGate::kFileSize) << 0
-                                         << "100% of 12.10 kB (Done)";
+                                         << "100% of 3.00 MB (Done)";
 }
 
 void TestQtCopyDialog::cancelButtonCancels()

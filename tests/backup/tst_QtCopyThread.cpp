@@ -83,6 +83,7 @@ private slots:
     void cancelFolderDropsDescendants();
     void fileSizes_data();
     void fileSizes();
+    void fileThatReadsBeyondItsSize();
     void danglingLinkReproduced();
     void writeFailureLeavesNoFile();
     void fifoInTree();
@@ -421,8 +422,8 @@ void TestQtCopyThread::fileSizes_data()
 {
     QTest::addColumn<int>("size");
     QTest::newRow("empty") << 0;
-    QTest::newRow("one block") << 4096;
-    QTest::newRow("block and a byte") << 4097;
+    QTest::newRow("one block") << int(CopyGate::kChunk);
+    QTest::newRow("block and a byte") << int(CopyGate::kChunk + 1);
 }
 
 void TestQtCopyThread::fileSizes()
@@ -440,6 +441,22 @@ void TestQtCopyThread::fileSizes()
     QCOMPARE(progress.last(), (QVariantList{0, qint64(size)}));
     QCOMPARE(fileBytes(path(QStringLiteral("b"))), bytes);
     QCOMPARE(QFile::permissions(path(QStringLiteral("b"))), QFile::permissions(path(QStringLiteral("a"))));
+}
+
+// A file whose size says 0 and whose reads give bytes (the system's own, here): what it gives is
+// copied, not what its size says, and not what the kernel's copy makes of it.
+void TestQtCopyThread::fileThatReadsBeyondItsSize()
+{
+    const QString source = QStringLiteral("/proc/version");
+    const QByteArray expected = fileBytes(source);
+    QVERIFY(expected.size() > 10);
+    QCOMPARE(QFileInfo(source).size(), qint64(0));
+    QtFileCopier copier;
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    QCOMPARE(copier.copy(source, path(QStringLiteral("b")), QtFileCopier::NeverAsk), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(fileBytes(path(QStringLiteral("b"))), expected);
 }
 
 void TestQtCopyThread::danglingLinkReproduced()

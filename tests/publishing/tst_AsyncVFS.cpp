@@ -1,5 +1,8 @@
+#include "backup/CopyGate.h"
 #include "publishing/AsyncVFS.h"
+#include "publishing/VirtualFileSystem.h"
 
+#include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
 
 #include <QDir>
@@ -10,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -79,6 +83,14 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+QByteArray pattern(qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char('a' + i % 23);
+    return bytes;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -110,6 +122,8 @@ private slots:
     void abortDropsWaitingRequests();
     void stopBeforeTheWorkerRunsEndsIt();
     void destructorWaitsForCurrentCommand();
+    void largeLocalCopy();
+    void largeLocalCopyEndsAtAnyMoment();
     void servesFtpServer();
 };
 
@@ -316,6 +330,174 @@ void tst_AsyncVFS::destructorWaitsForCurrentCommand()
     async.reset();
     QVERIFY(ended.load());
     QVERIFY(clock.elapsed() < 3000);
+}
+
+// A file the local back-end hands to its copier: the copier's reports reach the worker, whatever
+// the window thread does meanwhile, here waiting for nothing but the answers.
+void tst_AsyncVFS::largeLocalCopy()
+{
+    QTemporaryDir dir;
+    const QByteArray bytes = pattern(3 * CopyGate::kChunk + 5);
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    const QString target = dir.filePath(QStringLiteral("out/big.bin"));
+    QVERIFY(writeFileBytes(source, bytes));
+    AsyncVFS async(localSettings(dir.path()), 0);
+    Recorder recorder(&async);
+    async.putFile(source, target, false);
+    async.start();
+    QTRY_VERIFY(recorder.events.contains(QStringLiteral("finished putFile 1"))
+                || recorder.events.contains(QStringLiteral("finished putFile 0")));
+    finish(async);
+    QCOMPARE(recorder.events, connected + QStringList({"begin putFile", "uploaded " + source + " " + target,
+                                                       "finished putFile 1"}));
+    QCOMPARE(fileBytes(target), bytes);
+    QVERIFY(!recorder.progressFiles.isEmpty());
+    QCOMPARE(recorder.progressFiles.last(), target);
+    QCOMPARE(recorder.lastDone, qint64(bytes.size()));
+}
+
+// An abort, or the object's deletion without one, at any moment of a large local copy with three
+// requests waiting: the copy ends within moments, whole at the target's name or not there, with
+// nothing left beside it, the waiting requests dropped, and the destructor returns. The copier's
+// worker is held mid-file and past its last cancel check, the worker is held as the command
+// begins, and otherwise the abort lands wherever it may; many times over.
+void tst_AsyncVFS::largeLocalCopyEndsAtAnyMoment()
+{
+    enum Moment { HeldMidFile, HeldPastEnd, DeletedHeldMidFile, AsCommandBegins, AnyMoment, DeletedAnyMoment,
+                  RightAfterStart, Moments };
+    QTemporaryDir dir;
+    const qint64 size = 12 * CopyGate::kChunk + 7;
+    const QByteArray bytes = pattern(size);
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    QVERIFY(writeFileBytes(source, bytes));
+    // An end that takes longer than this is a hang, not a slow machine.
+    const qint64 bound = 10000 * QvTest::timeCost;
+    const int rounds = 350;
+    int failed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Moment moment = Moment(round % Moments);
+        const QString target = dir.filePath(QStringLiteral("out/%1.bin").arg(round));
+        const QString other = dir.filePath(QStringLiteral("out/other-%1.txt").arg(round));
+        auto async = std::make_unique<AsyncVFS>(localSettings(dir.path()), 0);
+        AsyncVFS *raw = async.get();
+        auto recorder = std::make_unique<Recorder>(raw);
+        std::unique_ptr<CopyGate> gate;
+        if (moment == HeldMidFile || moment == DeletedHeldMidFile)
+            gate = std::make_unique<CopyGate>(CopyGate::kAnyRequest, CopyGate::Point::AfterChunk,
+                                              (1 + round % 10) * CopyGate::kChunk);
+        else if (moment == HeldPastEnd)
+            gate = std::make_unique<CopyGate>(CopyGate::kAnyRequest, CopyGate::Point::PastEnd, CopyGate::kAnyCount);
+        if (gate) {
+            auto *copier = raw->findChild<QtFileCopier *>();
+            QVERIFY(copier);
+            copier->setCopyHook(gate->hook());
+        }
+        std::atomic<bool> begun{false};
+        QSemaphore atBegin;
+        QSemaphore aborted;
+        connect(raw, &AsyncVFS::commandBegin, raw, [&, moment](const QString &command) {
+            if (command != QLatin1String("putFile"))
+                return;
+            begun = true;
+            if (moment == AsCommandBegins) {
+                atBegin.release();
+                aborted.tryAcquire(1, QvTest::stateWait(120000));
+            }
+        }, Qt::DirectConnection);
+        raw->putFile(source, target, true);
+        raw->getInformations();
+        raw->list(dir.path());
+        raw->putData("x", other, true);
+        raw->start();
+
+        QElapsedTimer clock;
+        const auto waitForBegin = [&] {
+            QDeadlineTimer deadline(QvTest::stateWait(120000));
+            while (!begun && !deadline.hasExpired())
+                std::this_thread::yield();
+            return begun.load();
+        };
+        bool deleted = false;
+        switch (moment) {
+        case HeldMidFile:
+        case HeldPastEnd:
+            QVERIFY(gate->waitUntilHeld());
+            clock.start();
+            raw->abort();
+            gate->open();
+            break;
+        case DeletedHeldMidFile: {
+            QVERIFY(gate->waitUntilHeld());
+            // Let go only once the destructor has stopped the worker: the copy is cut from there.
+            std::thread opener([&] {
+                QDeadlineTimer deadline(QvTest::stateWait(120000));
+                while (!raw->isStopped() && !deadline.hasExpired())
+                    std::this_thread::yield();
+                gate->open();
+            });
+            clock.start();
+            async.reset();
+            deleted = true;
+            opener.join();
+            break;
+        }
+        case AsCommandBegins:
+            QVERIFY(atBegin.tryAcquire(1, QvTest::stateWait(120000)));
+            clock.start();
+            raw->abort();
+            aborted.release();
+            break;
+        case AnyMoment:
+        case DeletedAnyMoment:
+            QVERIFY(waitForBegin());
+            for (int i = round * 7919 % 20000; i > 0; --i)
+                std::this_thread::yield();
+            clock.start();
+            if (moment == AnyMoment) {
+                raw->abort();
+            } else {
+                async.reset();
+                deleted = true;
+            }
+            break;
+        case RightAfterStart:
+        case Moments:
+            clock.start();
+            raw->abort();
+            break;
+        }
+        if (!deleted) {
+            QVERIFY2(raw->wait(QvTest::stateWait(120000)), qPrintable(QString::number(round)));
+            QVERIFY(raw->isStopped());
+            async.reset();
+        }
+        QVERIFY2(clock.elapsed() < bound, qPrintable(QStringLiteral("round %1 took %2 ms").arg(round).arg(clock.elapsed())));
+        QCoreApplication::processEvents();
+
+        const QStringList &events = recorder->events;
+        const QString context = QStringLiteral("round %1: %2").arg(round).arg(events.join(QLatin1String(", ")));
+        QVERIFY2(!QFileInfo::exists(VirtualFileSystem::sideName(target)), qPrintable(context));
+        // An abort just after the copy's end may still make its command read as failed: what counts
+        // is that the file is whole when its upload is told, and not there otherwise.
+        const bool uploaded = events.contains(QStringLiteral("uploaded ") + source + QLatin1Char(' ') + target);
+        if (uploaded)
+            QVERIFY2(fileBytes(target) == bytes, qPrintable(context));
+        else
+            QVERIFY2(!QFileInfo::exists(target), qPrintable(context));
+        // Held or told as it began, the copy never ends as a success.
+        if (gate || moment == AsCommandBegins) {
+            QVERIFY2(events.contains(QStringLiteral("finished putFile 0")) && !uploaded, qPrintable(context));
+            QVERIFY2(!events.contains(QStringLiteral("begin getInformations")), qPrintable(context));
+        }
+        QVERIFY2(events.count(QStringLiteral("begin putFile")) <= 1, qPrintable(context));
+        if (!uploaded) {
+            ++failed;
+            QVERIFY2(!events.contains(QStringLiteral("begin putData")), qPrintable(context));
+        }
+        QFile::remove(target);
+        QFile::remove(other);
+    }
+    QVERIFY(failed >= rounds / 2);
 }
 
 void tst_AsyncVFS::servesFtpServer()

@@ -165,8 +165,8 @@ protected:
             }, Qt::DirectConnection);
         } else if (auto *copier = publisher->getVfs()->findChild<QtFileCopier *>()) {
             const bool mid = point == MidCopy;
-            copier->setCopyHook([hold, mid](int, qint64 copied, QtFileCopier::HookPoint at) {
-                if (mid ? at == QtFileCopier::HookPoint::AfterChunk && copied == 8192
+            copier->setCopyHook([hold, mid](int, qint64, QtFileCopier::HookPoint at) {
+                if (mid ? at == QtFileCopier::HookPoint::AfterChunk
                         : at == QtFileCopier::HookPoint::PastEnd)
                     hold();
             });

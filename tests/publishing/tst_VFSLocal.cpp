@@ -378,7 +378,7 @@ void TestVFSLocal::abortAtEveryMomentOfLargeCopy()
         const int mode = round % 3;
         std::unique_ptr<CopyGate> gate;
         if (mode == 0)
-            gate = std::make_unique<CopyGate>(CopyGate::kAnyRequest, CopyGate::Point::AfterChunk, 8192);
+            gate = std::make_unique<CopyGate>(CopyGate::kAnyRequest, CopyGate::Point::AfterChunk, CopyGate::kAnyCount);
         else if (mode == 1)
             gate = std::make_unique<CopyGate>(CopyGate::kAnyRequest, CopyGate::Point::PastEnd, CopyGate::kAnyCount);
         copierOf(*vfs)->setCopyHook(gate ? gate->hook() : QtFileCopier::CopyHook());

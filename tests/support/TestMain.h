@@ -22,6 +22,9 @@ constexpr int stateWait(int timeout)
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int memoryCost = 3;
 constexpr int timeCost = 5;
+#elif defined(__SANITIZE_THREAD__)
+constexpr int memoryCost = 5;
+constexpr int timeCost = 10;
 #else
 constexpr int memoryCost = 1;
 constexpr int timeCost = 1;
