@@ -9,6 +9,8 @@
 #include "support/FolderSnapshot.h"
 #include "support/TempHome.h"
 
+#include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
@@ -34,12 +36,20 @@ public:
 // Counts the pages that write a block once the run has been told to stop: only the pages the
 // other threads had under way may, whatever the machine's speed.
 std::atomic<int> g_writtenAfterStop{0};
+// Set, a page waits for the stop before it writes, so that the page that stops the run is
+// under way while the others are, however the machine schedules the threads.
+std::atomic<bool> g_holdUntilStop{false};
 
 class StopWatchBlock : public BlockData
 {
 public:
     void writeHtmlVersion(GenerationContext *context, int zIndex) override
     {
+        if (context->isOutputEnabled() && g_holdUntilStop) {
+            QDeadlineTimer bound(QvTest::stateWait(1));
+            while (!context->getProjectGeneration()->isStopRequested() && !bound.hasExpired())
+                QThread::msleep(1);
+        }
         if (context->isOutputEnabled() && context->getProjectGeneration()->isStopRequested())
             ++g_writtenAfterStop;
         BlockData::writeHtmlVersion(context, zIndex);
@@ -286,6 +296,8 @@ void tst_ParallelGeneration::stopEndsPromptly()
     QVERIFY(whole.finished);
     site.project.getPage(QStringLiteral("P02.wpml"))->components().append(new StoppingBlock);
     g_writtenAfterStop = 0;
+    g_holdUntilStop = threads > 1;
+    const auto release = qScopeGuard([] { g_holdUntilStop = false; });
 
     const Run stopped = generate(site, threads, QStringLiteral("stopped"));
     QVERIFY(!stopped.finished);
