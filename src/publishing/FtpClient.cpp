@@ -1305,15 +1305,7 @@ void FtpClient::handleTransferResult(int code)
     if (command == List && m_listAll && m_replyCode >= 500 && m_replyCode < 600 && !m_controlClosed
         && !m_listTooLong && code != CURLE_FTP_WEIRD_PASV_REPLY) {
         m_plainList = true;
-        PendingCommand c;
-        {
-            QMutexLocker lock(&m_queueMutex);
-            if (m_pending.isEmpty())
-                return;
-            c = m_pending.first();
-        }
-        if (!startTransfer(c))
-            failCurrent(UnknownError, m_errorString);
+        startCurrentAgain();
         return;
     }
 
@@ -1384,6 +1376,12 @@ void FtpClient::restartLogin()
 {
     teardown();
     m_retryingLogin = true;
+    startCurrentAgain();
+}
+
+// The command under way, sent once more.
+void FtpClient::startCurrentAgain()
+{
     PendingCommand c;
     {
         QMutexLocker lock(&m_queueMutex);

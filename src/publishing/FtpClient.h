@@ -183,6 +183,7 @@ private:
     // Whether a login that ended with the certificate refused goes on with the presented one.
     bool acceptPresentedCertificate();
     void restartLogin();
+    void startCurrentAgain();
     void noteCertificate();
     void driveCurl(int fd, int events);
     void watchSocket(int fd, int what);
