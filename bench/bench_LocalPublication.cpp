@@ -1,5 +1,5 @@
 // A first publication into a local folder of a site of 200 files of 150 KB, which go through the
-// threaded file copier, next to the same publication of 200 files of 100 KB, which are copied
+// file copier, next to the same publication of 200 files of 100 KB, which are copied
 // directly, in one run: the difference per file is the copier's cost. A site of 20 files of 5 MB
 // shows what the copy of large files costs. `cp -r` of the same generated folder is printed
 // beside each as the yardstick: the copy part of the copier's sites is to take at most 1.5 times

@@ -11,27 +11,35 @@
 #include <memory>
 #include <mutex>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 // A FIFO, socket or device would block a read or be damaged by a write: never a file to copy.
-bool isSpecialFile(const QString &path)
+bool isSpecial(mode_t mode)
 {
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return false;
-    return S_ISFIFO(st.st_mode) || S_ISSOCK(st.st_mode) || S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+    return S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode) || S_ISBLK(mode);
 }
 
-bool isSameFile(const QString &a, const QString &b)
+// A descriptor closed when it goes, unless closed before.
+struct Descriptor
 {
-    struct stat sa, sb;
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
-        return false;
-    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
+    explicit Descriptor(int fd) : fd(fd) {}
+    ~Descriptor() { close(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    bool close()
+    {
+        if (fd < 0)
+            return true;
+        const int result = ::close(fd);
+        fd = -1;
+        return result == 0;
+    }
+    int fd;
+};
 
 // Copies one file a block at a time, so that a cancel is seen between blocks: in the kernel
 // where the file systems allow it, else through a buffer. A block is large, since each costs
@@ -49,10 +57,15 @@ public:
         if (inKernel) {
             for (;;) {
                 const ssize_t n = ::copy_file_range(source, nullptr, destination, nullptr, size_t(QtFileCopier::kBlockSize), 0);
-                if (n > 0)
+                if (n > 0) {
+                    copied += n;
                     return n;
+                }
                 if (n < 0 && errno == EINTR)
                     continue;
+                // The whole of what the source held at its opening: the end, without a read to say so.
+                if (n == 0 && size > 0 && copied >= size)
+                    return 0;
                 // A refusal (another file system, one that cannot, a failure) is tried again through
                 // the buffer from where the copy stands, which tells a read from a write that
                 // fails; and some files say 0 where a read still gives bytes.
@@ -89,6 +102,7 @@ private:
     int source;
     int destination;
     qint64 size;
+    qint64 copied = 0;
     bool inKernel = true;
     bool readFailed = false;
     std::unique_ptr<char[]> buffer;
@@ -211,8 +225,10 @@ public:
         // After a move whose source could not be removed, the destination is the finished copy.
         const bool allowed = request().flags.testFlag(QtFileCopier::NeverAsk) || overwriteAllowed
                              || thread()->sourceRemovalFailed(requestId());
+        if (allowed)
+            return handOver();
         const QFileInfo destination(request().destinationPath);
-        if ((destination.exists() || destination.isSymLink()) && !allowed) {
+        if (destination.exists() || destination.isSymLink()) {
             setError(QtFileCopier::DestinationExists);
             return false;
         }
@@ -369,34 +385,42 @@ public:
 
     bool run() override
     {
-        if (isSpecialFile(requestCopy.sourcePath)) {
+        // One look at each path: a FIFO, socket or device would block a read or be damaged by a
+        // write, and opening the source itself for writing would empty it.
+        struct stat sourceInfo {};
+        if (::stat(QFile::encodeName(requestCopy.sourcePath).constData(), &sourceInfo) == 0
+            && isSpecial(sourceInfo.st_mode)) {
             setError(QtFileCopier::CannotOpenSourceFile);
             return false;
         }
-        // Opening the source itself for writing would empty it.
-        if (isSpecialFile(requestCopy.destinationPath)
-            || isSameFile(requestCopy.sourcePath, requestCopy.destinationPath)) {
+        const QByteArray destinationName = QFile::encodeName(requestCopy.destinationPath);
+        struct stat destinationInfo {};
+        if (::stat(destinationName.constData(), &destinationInfo) == 0
+            && (isSpecial(destinationInfo.st_mode)
+                || (destinationInfo.st_dev == sourceInfo.st_dev && destinationInfo.st_ino == sourceInfo.st_ino))) {
             setError(QtFileCopier::CannotOpenDestinationFile);
             return false;
         }
-        QFile source(requestCopy.sourcePath);
-        if (!source.open(QIODevice::ReadOnly)) {
+        const Descriptor source(::open(QFile::encodeName(requestCopy.sourcePath).constData(), O_RDONLY | O_CLOEXEC));
+        if (source.fd < 0) {
             setError(QtFileCopier::CannotOpenSourceFile);
             return false;
         }
-        // Unbuffered, so that a write the disk refuses shows in the write's own result.
-        QFile destination(requestCopy.destinationPath);
-        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
-        if (!destination.open(mode)) {
+        // Written straight to the descriptor, so that a write the disk refuses shows in its own result.
+        const int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+        Descriptor destination(::open(destinationName.constData(), flags, 0666));
+        if (destination.fd < 0) {
             if (!requestCopy.flags.testFlag(QtFileCopier::Force)) {
                 setError(QtFileCopier::CannotOpenDestinationFile);
-            } else if (!removeEntry(requestCopy.destinationPath, false)) {
-                setError(QtFileCopier::CannotRemoveDestinationFile);
-            } else if (!destination.open(mode)) {
-                setError(QtFileCopier::CannotOpenDestinationFile);
+                return false;
             }
-            if (error() != QtFileCopier::NoError) {
-                source.close();
+            if (!removeEntry(requestCopy.destinationPath, false)) {
+                setError(QtFileCopier::CannotRemoveDestinationFile);
+                return false;
+            }
+            destination.fd = ::open(destinationName.constData(), flags, 0666);
+            if (destination.fd < 0) {
+                setError(QtFileCopier::CannotOpenDestinationFile);
                 return false;
             }
         }
@@ -406,7 +430,7 @@ public:
             QMutexLocker locker(&ownerThread->mutex);
             hook = ownerThread->copyHook;
         }
-        BlockCopy blocks(source.handle(), destination.handle(), source.size());
+        BlockCopy blocks(source.fd, destination.fd, qint64(sourceInfo.st_size));
         bool result = false;
         qint64 count = 0;
         for (;;) {
@@ -429,27 +453,25 @@ public:
                 break;
             }
             count += n;
-            if (ownerThread->progressRequested)
+            if (ownerThread->progressWanted(id))
                 ownerThread->reportProgress(id, count);
             if (hook)
                 hook(id, count, QtFileCopier::HookPoint::AfterChunk);
         }
-        destination.close();
-        if (error() == QtFileCopier::NoError && destination.error() != QFileDevice::NoError) {
+        // Only the owner, group and other bits: the "user" bits say what this process may do, and
+        // for root they would give the copy rights that the source does not have.
+        if (error() == QtFileCopier::NoError)
+            (void)::fchmod(destination.fd, sourceInfo.st_mode & 0777);
+        // A failed close can be the first word of a write the disk did not take.
+        if (!destination.close() && error() == QtFileCopier::NoError) {
             setError(QtFileCopier::CannotWriteDestinationFile);
             result = false;
         }
-        source.close();
-
         if (error() != QtFileCopier::NoError) {
             // A partial copy never stays behind, after a cancel neither.
             QFile::remove(requestCopy.destinationPath);
             return result;
         }
-        // Only the owner, group and other bits: the "user" bits say what this process may do, and
-        // for root they would give the copy rights that the source does not have.
-        const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
-        QFile::setPermissions(requestCopy.destinationPath, QFile::permissions(requestCopy.sourcePath) & ~userBits);
         return true;
     }
 
@@ -522,6 +544,8 @@ void QtCopyThread::copy(const QMap<int, CopyRequest> &requests)
 void QtCopyThread::cancel()
 {
     QMutexLocker locker(&mutex);
+    for (QueueEntry &entry : hereRequests)
+        entry.canceled = true;
     // A cancel that finds nothing queued is dropped: kept pending, it would swallow the next
     // request and report it as canceled without an error.
     if (pendingRequests.isEmpty())
@@ -620,6 +644,11 @@ void QtCopyThread::copierDestroyed()
 
 void QtCopyThread::markCanceled(int id)
 {
+    const auto here = hereRequests.find(id);
+    if (here != hereRequests.end()) {
+        here->canceled = true;
+        return;
+    }
     const auto it = pendingRequests.find(id);
     if (it == pendingRequests.end())
         return;
@@ -661,6 +690,10 @@ void QtCopyThread::removeDescendantsLocked(int id)
 bool QtCopyThread::isCanceled(int id)
 {
     QMutexLocker locker(&mutex);
+    // A copy in its caller's thread answers to its own cancel and stop flag, not to the queue's.
+    const auto here = hereRequests.constFind(id);
+    if (here != hereRequests.constEnd())
+        return here->canceled || (here->stop && here->stop->load());
     if (cancelAllPending)
         return true;
     const auto it = pendingRequests.constFind(id);
@@ -688,11 +721,25 @@ void QtCopyThread::setSourceRemovalFailed(int id, bool failed)
         it->sourceRemovalFailed = failed;
 }
 
+bool QtCopyThread::progressWanted(int id)
+{
+    QMutexLocker locker(&mutex);
+    const auto here = hereRequests.find(id);
+    if (here == hereRequests.end())
+        return progressRequested;
+    // No timer of the copier's runs while its own thread copies: the copy keeps the time itself.
+    if (here->sinceProgress.elapsed() < here->progressInterval)
+        return false;
+    here->sinceProgress.restart();
+    return true;
+}
+
 void QtCopyThread::reportProgress(int id, qint64 bytes)
 {
     QMutexLocker locker(&mutex);
     emit dataTransferProgress(id, bytes);
-    progressRequested = 0;
+    if (!hereRequests.contains(id))
+        progressRequested = 0;
 }
 
 void QtCopyThread::run()
@@ -729,6 +776,40 @@ void QtCopyThread::run()
     QMetaObject::invokeMethod(this, [this]() { delete this; }, Qt::QueuedConnection);
 }
 
+CopyStep *QtCopyThread::makeChain(const QueueEntry &entry, bool overwriteAllowed, int id)
+{
+    return new CancelCheckStep(
+        entry.canceled,
+        new SourceCheckStep(new DestinationCheckStep(
+            overwriteAllowed, new MakeLinkStep(new CopyLinkStep(new RenameStep(new RemoveSourceStep(
+                                  new DirectoryStep(new FileCopyStep(entry.request, this, id)))))))));
+}
+
+QtFileCopier::Error QtCopyThread::copyHere(int id, const CopyRequest &request, const std::atomic<bool> *stop,
+                                           int progressInterval)
+{
+    QueueEntry entry;
+    entry.request = request;
+    entry.stop = stop;
+    entry.progressInterval = progressInterval;
+    {
+        QMutexLocker locker(&mutex);
+        entry.sinceProgress.start();
+        hereRequests.insert(id, entry);
+    }
+    CopyStep *chain = makeChain(entry, false, id);
+    chain->run();
+    const int code = chain->error();
+    delete chain;
+    {
+        QMutexLocker locker(&mutex);
+        hereRequests.remove(id);
+    }
+    if (code != QtFileCopier::NoError)
+        emit error(id, QtFileCopier::Error(code), false);
+    return QtFileCopier::Error(code);
+}
+
 void QtCopyThread::processRequest(int id)
 {
     mutex.lock();
@@ -749,12 +830,7 @@ void QtCopyThread::processRequest(int id)
         const bool overwriteAllowed = entry.overwriteAllowed || overwriteAllGiven;
         mutex.unlock();
 
-        auto *chain = new CancelCheckStep(
-            entry.canceled,
-            new SourceCheckStep(new DestinationCheckStep(
-                overwriteAllowed,
-                new MakeLinkStep(new CopyLinkStep(new RenameStep(new RemoveSourceStep(
-                    new DirectoryStep(new FileCopyStep(entry.request, this, id)))))))));
+        CopyStep *chain = makeChain(entry, overwriteAllowed, id);
         bool done = chain->run();
         code = chain->error();
         delete chain;

@@ -3,6 +3,7 @@
 #include "backup/QtFileCopier.h"
 
 #include <QList>
+#include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
 #include <QSet>
@@ -82,7 +83,16 @@ private:
         bool canceled = false;
         bool overwriteAllowed = false;
         bool sourceRemovalFailed = false;
+        // A copy in its caller's thread: the caller's stop flag, and when it last told progress.
+        const std::atomic<bool> *stop = nullptr;
+        int progressInterval = 0;
+        QElapsedTimer sinceProgress;
     };
+
+    // Carries out one file's copy in the calling thread, beside the worker's queue.
+    QtFileCopier::Error copyHere(int id, const CopyRequest &request, const std::atomic<bool> *stop,
+                                 int progressInterval);
+    CopyStep *makeChain(const QueueEntry &entry, bool overwriteAllowed, int id);
 
     void processRequest(int id);
     void reportMovedRequest(int id);
@@ -94,10 +104,13 @@ private:
     bool cancelAllCanceled();
     bool sourceRemovalFailed(int id);
     void setSourceRemovalFailed(int id, bool failed);
+    bool progressWanted(int id);
     void reportProgress(int id, qint64 bytes);
 
     QtFileCopier *copier;
     QMap<int, QueueEntry> pendingRequests;
+    // Copies under way in their callers' threads, which the worker never takes.
+    QMap<int, QueueEntry> hereRequests;
     QMutex mutex;
     QWaitCondition newRequestCondition;
     QWaitCondition answerCondition;

@@ -51,6 +51,13 @@ QtFileCopier::~QtFileCopier()
     // itself in the application's thread, since this copier's thread may have no event loop.
     // Once told, the worker is that thread's: it may be gone by the next line, so it is told last.
     QtCopyThread *worker = d->copyThread;
+    // A worker never started, with nothing queued for it (a copier that only copied in its own
+    // thread), has nothing to carry out.
+    if (!worker->isRunning() && !worker->isFinished() && d->requests.isEmpty()) {
+        delete worker;
+        delete d;
+        return;
+    }
     if (QCoreApplication *app = QCoreApplication::instance())
         worker->moveToThread(app->thread());
     worker->restart();
@@ -63,6 +70,16 @@ int QtFileCopier::copy(const QString &sourceFile, const QString &destination, Co
     if (d->state != Idle)
         return -1;
     return queueFile(sourceFile, destination, options, false);
+}
+
+QtFileCopier::Error QtFileCopier::copyHere(const QString &sourceFile, const QString &destination, CopyOptions options,
+                                           const std::atomic<bool> *stop)
+{
+    if (QFileInfo(sourceFile).isDir())
+        return SourceIsDirectory;
+    const int id = d->nextId++;
+    return d->copyThread->copyHere(id, makeRequest(sourceFile, destination, options | NeverAsk, false, false, false),
+                                   stop, progressInterval());
 }
 
 int QtFileCopier::move(const QString &sourceFile, const QString &destination, CopyOptions options)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 class QtCopyThread;
@@ -58,6 +59,15 @@ public:
 
     // Queues the copy of one file; -1 while requests are under way or when the source is a folder.
     int copy(const QString &sourceFile, const QString &destination, CopyOptions options);
+    // Copies one file to the destination path (never into a folder of that name) in the calling
+    // thread, with a queued copy's checks, errors and progress ticks (at the progress interval),
+    // and returns how it ended: for a caller that waits in a
+    // thread of its own, where handing each file to the worker and back costs more than a small
+    // file's copy. Never asks; emits error and dataTransferProgress, not started, finished or
+    // done, and the state stays Idle. A cancel from any thread, or the stop flag raised before
+    // or during the copy, ends it between blocks, the partial copy removed.
+    Error copyHere(const QString &sourceFile, const QString &destination, CopyOptions options,
+                   const std::atomic<bool> *stop = nullptr);
     // Accepted in every state.
     int move(const QString &sourceFile, const QString &destination, CopyOptions options);
     QList<int> copyFiles(const QStringList &sourceFiles, const QString &destinationDir, CopyOptions options);

@@ -96,15 +96,17 @@ void AsyncVFS::abort()
     stopped = true;
     if (!vfs)
         return;
-    vfs->abort();
     // A command that was still setting up may have let this abort go unseen: it is told again
-    // from the worker's own events, which its waits serve, while it is still the one under way.
+    // from the worker's own events, which the back-end serves as the command begins and while it
+    // waits, so long as it is still the one under way. Posted first, so that an abort the command
+    // missed is always among the events it serves.
     if (commandUnderWay)
         QMetaObject::invokeMethod(vfs, [this, command = commandCount] {
             QMutexLocker again(&mutex);
             if (commandUnderWay && commandCount == command)
                 vfs->abort();
         }, Qt::QueuedConnection);
+    vfs->abort();
 }
 
 void AsyncVFS::start(QThread::Priority priority)

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 
 namespace {
@@ -57,16 +57,13 @@ qint64 freeBytes(const QString &folder)
 
 } // namespace
 
-// The copier is a child, so that it goes with the back-end to the thread that drives it and is
-// destroyed there: its timer and the worker's queued reports are that thread's.
+// The copier is a child, so that it goes with the back-end to the thread that drives it: the
+// copies it makes there tell their progress at once.
 VFSLocal::VFSLocal(QObject *parent) : VirtualFileSystem(parent), copier(this)
 {
     type = 0;
     copier.setProgressInterval(125);
     QObject::connect(&copier, &QtFileCopier::dataTransferProgress, this, &VFSLocal::internal_dataTransferProgress);
-    QObject::connect(&copier, &QtFileCopier::done, this, &VFSLocal::internal_done);
-    QObject::connect(&copier, &QtFileCopier::error, this,
-                     [this](int, QtFileCopier::Error error, bool) { copyError = int(error); });
 }
 
 VFSLocal::~VFSLocal() = default;
@@ -151,19 +148,23 @@ bool VFSLocal::resourceExists(const QString &path)
 
 bool VFSLocal::prepareTarget(const QString &destination, bool overwrite)
 {
-    if (existsAt(destination)) {
+    // One look at the destination itself, a link never followed.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(destination).constData(), &info) == 0) {
         if (!overwrite) {
             fail(QT_TR_NOOP("Target exists, and want not to force: %1"), destination);
             return false;
         }
         // A folder of that name is nothing a file may take the place of.
-        const QFileInfo info(destination);
-        if (info.isDir() && !info.isSymLink()) {
+        if (S_ISDIR(info.st_mode)) {
             fail(QT_TR_NOOP("Can't delete target: %1"), destination);
             return false;
         }
     }
-    if (!QDir().mkpath(QFileInfo(destination).absolutePath())) {
+    const QString folder = QFileInfo(destination).absolutePath();
+    struct stat folderInfo {};
+    const bool there = ::stat(QFile::encodeName(folder).constData(), &folderInfo) == 0 && S_ISDIR(folderInfo.st_mode);
+    if (!there && !QDir().mkpath(folder)) {
         fail(QT_TR_NOOP("Can't create target folder for file: %1"), destination);
         return false;
     }
@@ -208,47 +209,32 @@ bool VFSLocal::putData(const QByteArray &data, const QString &destination, bool 
 bool VFSLocal::putFile(const QString &localFile, const QString &destination, bool overwrite)
 {
     clearError();
-    if (!QFileInfo::exists(localFile)) {
+    struct stat sourceInfo {};
+    if (::stat(QFile::encodeName(localFile).constData(), &sourceInfo) != 0) {
         setError(Error, tr("Source %1 not exists").arg(localFile));
         return false;
     }
     if (!prepareTarget(destination, overwrite))
         return false;
-    copySize = QFileInfo(localFile).size();
+    copySize = qint64(sourceInfo.st_size);
     const QString side = sideName(destination);
 
     if (copySize > kDirectCopyLimit) {
-        {
-            QMutexLocker locker(&copyLock);
-            copyAborted = false;
-            copyFailed = false;
-            copyFinished = false;
-        }
-        copyError = 0;
         copyDestination = destination;
         // One left by a run cut short: the copier writes no file over another.
         QFile::remove(side);
-        if (copier.copy(localFile, side, QtFileCopier::NeverAsk) < 0) {
-            // Refused (an earlier copy still winding down): its finish is not ours to wait for.
-            fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
-            return false;
-        }
-        // An abort that came before the request was queued found nothing to cancel.
-        if (copyAborted)
-            copier.cancelAll();
-        // Woken by the copier's finish, which comes as an event of this thread; meanwhile its
-        // other events, the copier's progress ticks among them, go on. Even after an abort that
-        // finish is awaited: until it, the worker may still write beside the destination.
-        while (!copyFinished)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        // The late finish of a canceled copy may report no error: only a file that holds the
-        // whole source counts as copied.
-        const QFileInfo copied(side);
-        if (copyAborted || copyFailed || !copied.isFile() || copied.size() != copySize) {
+        // In this thread, which waits for the copy anyway. An abort from any thread raises the
+        // flag the copy looks at between blocks, from here on even before its first block; one
+        // that came before this call stopped no copy of this file.
+        copyAborted = false;
+        // An abort told again through this thread's events was meant for this command: taken now.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        const QtFileCopier::Error code = copier.copyHere(localFile, side, QtFileCopier::NeverAsk, &copyAborted);
+        if (code != QtFileCopier::NoError || copyAborted) {
             // The copier tells a refused write, not why: a disk without room for the file is the likely one.
             const qint64 room = freeBytes(QFileInfo(destination).absolutePath());
             QFile::remove(side);
-            if (!aborted && copyError == int(QtFileCopier::CannotWriteDestinationFile) && room >= 0 && room < copySize)
+            if (!aborted && code == QtFileCopier::CannotWriteDestinationFile && room >= 0 && room < copySize)
                 failWriting(destination, ENOSPC, QString::fromLocal8Bit(std::strerror(ENOSPC)));
             else
                 fail(QT_TR_NOOP("An error occurred while copying file: %1"), QFileInfo(destination).fileName());
@@ -381,21 +367,10 @@ void VFSLocal::abort()
 {
     setError(Aborted, tr("Abort by user"));
     aborted = true;
-    {
-        QMutexLocker locker(&copyLock);
-        copyAborted = true;
-    }
-    copier.cancelAll();
+    copyAborted = true;
 }
 
 void VFSLocal::internal_dataTransferProgress(int, qint64 progress)
 {
     emit progressUpload(copyDestination, progress, copySize);
-}
-
-void VFSLocal::internal_done(bool error)
-{
-    QMutexLocker locker(&copyLock);
-    copyFailed = error;
-    copyFinished = true;
 }

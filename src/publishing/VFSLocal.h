@@ -36,7 +36,6 @@ public:
 
 private slots:
     void internal_dataTransferProgress(int id, qint64 progress);
-    void internal_done(bool error);
 
 private:
     bool prepareTarget(const QString &destination, bool overwrite);
@@ -53,13 +52,8 @@ private:
     QtFileCopier copier;
     // The path the current large copy is for, named in its progress.
     QString copyDestination;
-    std::atomic<int> copyError{0};
     std::function<void(const QString &)> removalHook;
     std::atomic<qint64> copySize{0};
-    // Set by the copier's finish only, in this object's thread.
-    std::atomic<bool> copyFinished{false};
-    std::atomic<bool> copyFailed{false};
-    // Set by an abort, from any thread, while the current large copy is under way.
+    // Raised by an abort, from any thread, for the large copy under way.
     std::atomic<bool> copyAborted{false};
-    QMutex copyLock;
 };

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 #include <QtTest>
 
 namespace {
@@ -35,6 +37,11 @@ private slots:
     void cancelRunningCopy();
     void stateAndFinishedPerRequest();
     void destroyedInItsOwnThread();
+    void copiesHere();
+    void copyHereRefuses_data();
+    void copyHereRefuses();
+    void copyHereStops_data();
+    void copyHereStops();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -284,4 +291,142 @@ void TestQtFileCopier::destroyedInItsOwnThread()
 }
 
 QV_TEST_GUILESS_MAIN(TestQtFileCopier)
+void TestQtFileCopier::copiesHere()
+{
+    const QByteArray bytes = pattern(3 * QtFileCopier::kBlockSize + 17);
+    QVERIFY(writeFileBytes(path(QStringLiteral("a.bin")), bytes));
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("a.bin")),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ExeOther));
+    QVERIFY(writeFileBytes(path(QStringLiteral("old.bin")), "an older and longer content than the new one"));
+    QVERIFY(writeFileBytes(path(QStringLiteral("short.bin")), "short"));
+
+    QtFileCopier copier;
+    copier.setProgressInterval(0);
+    QSignalSpy progress(&copier, &QtFileCopier::dataTransferProgress);
+    QSignalSpy told(&copier, &QtFileCopier::stateChanged);
+    QSignalSpy finished(&copier, &QtFileCopier::finished);
+    QSignalSpy done(&copier, &QtFileCopier::done);
+    QSignalSpy errors(&copier, &QtFileCopier::error);
+    // Done once it returns, in this thread, with no event loop run.
+    QCOMPARE(copier.copyHere(path(QStringLiteral("a.bin")), path(QStringLiteral("a-copy.bin")), {}),
+             QtFileCopier::NoError);
+    QCOMPARE(fileBytes(path(QStringLiteral("a-copy.bin"))), bytes);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path(QStringLiteral("a-copy.bin"))).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0641));
+    // A tick a block, the last at the whole size, as they come; nothing said of a queue.
+    QCOMPARE(progress.size(), 5);
+    QCOMPARE(progress.first().at(1).toLongLong(), qint64(QtFileCopier::kBlockSize));
+    QCOMPARE(progress.last().at(1).toLongLong(), qint64(bytes.size()));
+    QCOMPARE(told.size() + finished.size() + done.size() + errors.size(), 0);
+    QCOMPARE(copier.state(), QtFileCopier::Idle);
+    // Over an existing file, which it replaces whole; and beside it, queued copies still run.
+    QCOMPARE(copier.copyHere(path(QStringLiteral("short.bin")), path(QStringLiteral("old.bin")), {}),
+             QtFileCopier::NoError);
+    QCOMPARE(fileBytes(path(QStringLiteral("old.bin"))), QByteArray("short"));
+    QVERIFY(copier.copy(path(QStringLiteral("short.bin")), path(QStringLiteral("queued.bin")), QtFileCopier::NeverAsk) >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+    QCOMPARE(fileBytes(path(QStringLiteral("queued.bin"))), QByteArray("short"));
+}
+
+void TestQtFileCopier::copyHereRefuses_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("missing source") << QStringLiteral("missing.bin") << QStringLiteral("x.bin") << int(QtFileCopier::SourceDoesNotExist);
+    QTest::newRow("folder as source") << QStringLiteral("folder") << QStringLiteral("x.bin") << int(QtFileCopier::SourceIsDirectory);
+    QTest::newRow("FIFO as source") << QStringLiteral("fifo") << QStringLiteral("x.bin") << int(QtFileCopier::CannotOpenSourceFile);
+    QTest::newRow("FIFO as destination") << QStringLiteral("a.bin") << QStringLiteral("fifo") << int(QtFileCopier::CannotOpenDestinationFile);
+    QTest::newRow("the source itself") << QStringLiteral("a.bin") << QStringLiteral("a.bin") << int(QtFileCopier::CannotOpenDestinationFile);
+    QTest::newRow("a link to the source") << QStringLiteral("a.bin") << QStringLiteral("link") << int(QtFileCopier::CannotOpenDestinationFile);
+    QTest::newRow("no such folder") << QStringLiteral("a.bin") << QStringLiteral("none/x.bin") << int(QtFileCopier::CannotOpenDestinationFile);
+}
+
+void TestQtFileCopier::copyHereRefuses()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, destination);
+    QFETCH(int, expected);
+    QVERIFY(writeFileBytes(path(QStringLiteral("a.bin")), "the source, whole"));
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(path(QStringLiteral("a.bin")), path(QStringLiteral("link"))));
+
+    QtFileCopier copier;
+    QSignalSpy errors(&copier, &QtFileCopier::error);
+    QCOMPARE(int(copier.copyHere(path(source), path(destination), {})), expected);
+    // Told as a queued copy tells it, once; the source untouched, nothing left at a new name.
+    if (expected != QtFileCopier::SourceIsDirectory) {
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.first().at(1).value<QtFileCopier::Error>(), QtFileCopier::Error(expected));
+    }
+    QCOMPARE(fileBytes(path(QStringLiteral("a.bin"))), QByteArray("the source, whole"));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("x.bin"))));
+}
+
+void TestQtFileCopier::copyHereStops_data()
+{
+    QTest::addColumn<bool>("byFlag");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<qint64>("copied");
+    QTest::addColumn<bool>("whole");
+    const int afterChunk = int(CopyGate::Point::AfterChunk);
+    const int pastEnd = int(CopyGate::Point::PastEnd);
+    QTest::newRow("cancel after the first block") << false << afterChunk << qint64(CopyGate::kChunk) << false;
+    QTest::newRow("cancel after the last block") << false << afterChunk << qint64(CopyGate::kFileSize) << false;
+    QTest::newRow("cancel past the end") << false << pastEnd << qint64(CopyGate::kFileSize) << true;
+    QTest::newRow("flag after the first block") << true << afterChunk << qint64(CopyGate::kChunk) << false;
+    QTest::newRow("flag past the end") << true << pastEnd << qint64(CopyGate::kFileSize) << true;
+    // Raised before the copy began: not one block written.
+    QTest::newRow("flag before the copy") << true << -1 << qint64(0) << false;
+}
+
+void TestQtFileCopier::copyHereStops()
+{
+    QFETCH(bool, byFlag);
+    QFETCH(int, point);
+    QFETCH(qint64, copied);
+    QFETCH(bool, whole);
+    const QByteArray bytes = pattern(CopyGate::kFileSize);
+    QVERIFY(writeFileBytes(path(QStringLiteral("source.bin")), bytes));
+    const QString copy = path(QStringLiteral("copy.bin"));
+
+    // The copier lives in the thread that copies; the stop comes from this one.
+    QtFileCopier *copier = nullptr;
+    std::atomic<bool> stop{point < 0};
+    std::atomic<int> result{-1};
+    std::atomic<qint64> firstBlock{-1};
+    CopyGate gate(CopyGate::kAnyRequest, CopyGate::Point(qMax(point, 0)), copied);
+    QSemaphore made;
+    QScopedPointer<QThread> thread(QThread::create([&] {
+        QtFileCopier here;
+        here.setCopyHook([&, hook = gate.hook()](int id, qint64 atCopied, CopyGate::Point at) {
+            if (firstBlock < 0)
+                firstBlock = atCopied;
+            hook(id, atCopied, at);
+        });
+        copier = &here;
+        made.release();
+        result = int(here.copyHere(path(QStringLiteral("source.bin")), copy, {}, &stop));
+    }));
+    thread->start();
+    QVERIFY(made.tryAcquire(1, QvTest::stateWait(60000)));
+    if (point >= 0) {
+        QVERIFY(gate.waitUntilHeldBlocking());
+        if (byFlag)
+            stop = true;
+        else
+            copier->cancelAll();
+        gate.open();
+    }
+    QVERIFY(thread->wait(QDeadlineTimer(QvTest::stateWait(60000))));
+    QCOMPARE(result.load(), int(whole ? QtFileCopier::NoError : QtFileCopier::Canceled));
+    QCOMPARE(QFileInfo::exists(copy), whole);
+    if (whole)
+        QCOMPARE(fileBytes(copy), bytes);
+    if (point < 0)
+        QCOMPARE(firstBlock.load(), qint64(-1));
+}
+
 #include "tst_QtFileCopier.moc"

@@ -107,14 +107,14 @@ void TestVFSLocal::putFileBySize()
     VFSLocal vfs;
     QVERIFY(vfs.connect(CustomConnexionSettings(QString(), QString())));
     QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
-    // Only the copier's wait processes events: the direct copy never lets this timer run.
-    bool eventsProcessed = false;
-    QTimer::singleShot(0, this, [&eventsProcessed]() { eventsProcessed = true; });
+    // Only a copy through the copier passes its hook.
+    bool copierCopied = false;
+    copierOf(vfs)->setCopyHook([&copierCopied](int, qint64, QtFileCopier::HookPoint) { copierCopied = true; });
 
     QVERIFY(vfs.putFile(path(QStringLiteral("source.bin")), target, false));
     QCOMPARE(vfs.getLastErrorText(), QString());
     QCOMPARE(fileBytes(target), bytes);
-    QCOMPARE(eventsProcessed, throughCopier);
+    QCOMPARE(copierCopied, throughCopier);
     QVERIFY(!progress.isEmpty());
     if (!throughCopier)
         QCOMPARE(progress.size(), 1);
