@@ -4150,6 +4150,10 @@ Please type your password</translation>
         <translation>Error removing file %1: %2</translation>
     </message>
     <message>
+        <source>Nothing was sent or removed: the login to the server failed. %1</source>
+        <translation>Nothing was sent or removed: the login to the server failed. %1</translation>
+    </message>
+    <message>
         <source>The server did not answer at the login.</source>
         <translation>The server did not answer at the login.</translation>
     </message>

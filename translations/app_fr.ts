@@ -4376,6 +4376,10 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Erreur lors de la suppression du fichier %1 : %2</translation>
     </message>
     <message>
+        <source>Nothing was sent or removed: the login to the server failed. %1</source>
+        <translation>Rien n&apos;a été envoyé ni supprimé : la connexion au serveur a échoué. %1</translation>
+    </message>
+    <message>
         <source>The server did not answer at the login.</source>
         <translation>Le serveur n&apos;a pas répondu lors de la connexion.</translation>
     </message>

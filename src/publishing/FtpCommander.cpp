@@ -58,6 +58,7 @@ FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
     connectionGivenUp = other.connectionGivenUp;
     connectionClosed = other.connectionClosed;
     timedOut = other.timedOut;
+    refusedAtLogin = other.refusedAtLogin;
     return *this;
 }
 
@@ -573,6 +574,7 @@ void FtpCommander::commandFinished(int id, bool error)
                                   .arg(ftp->errorString().section(QLatin1Char('\n'), -1).trimmed()));
             return;
         }
+        currentItem->refusedAtLogin = command == FtpClient::ConnectToHost || command == FtpClient::Login;
         completeWithError(connectionAlive ? ftp->errorString() : tr("Login or Password incorrect."));
         return;
     }

@@ -71,6 +71,8 @@ public:
     bool connectionClosed = false;
     // The item failed because the server said nothing for the whole inactivity interval.
     bool timedOut = false;
+    // The item failed because the login did not go through: refused, or stopped before the password.
+    bool refusedAtLogin = false;
 };
 
 // Runs queued FTP operations one after the other: walks and creates the server's folders,

@@ -1047,7 +1047,11 @@ bool Publisher::checkTarget(const QString &path)
     case TargetCheck::Unreadable:
         if (tellUnanswered())
             return false;
-        setRunError(tr("Can't read the site's publication record on the server: %1").arg(backEndReason()));
+        // The login comes with the first command, the record's read: a refused login is no word of the record.
+        if (vfs->isRefusedAtLogin())
+            setRunError(tr("Nothing was sent or removed: the login to the server failed. %1").arg(backEndReason()));
+        else
+            setRunError(tr("Can't read the site's publication record on the server: %1").arg(backEndReason()));
         status = Error;
         return false;
     case TargetCheck::Folder:

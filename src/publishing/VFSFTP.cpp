@@ -128,6 +128,7 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item, bool *answered)
         resourceFound = false;
         failedReplyCode = 0;
         connectionGivenUp = false;
+        refusedAtLogin = false;
         closedKind = FtpCommanderItem::None;
         closedPath.clear();
     }
@@ -623,6 +624,12 @@ bool VFSFTP::isSilentAtLogin()
     return silentAtLogin;
 }
 
+bool VFSFTP::isRefusedAtLogin()
+{
+    QMutexLocker lock(&resultLock);
+    return refusedAtLogin;
+}
+
 void VFSFTP::internal_messageSended(const QString &text)
 {
     qWarning("%s", text.toLocal8Bit().constData());
@@ -680,6 +687,7 @@ void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
     if (!item->errorText.isEmpty()) {
         failedReplyCode = item->replyCode;
         connectionGivenUp = item->connectionGivenUp;
+        refusedAtLogin = item->refusedAtLogin;
         closedKind = item->connectionClosed ? item->kind : int(FtpCommanderItem::None);
         closedPath = item->remotePath;
     }

@@ -44,6 +44,7 @@ public:
     bool removeEmptyFolder(const QString &path) override;
     void abort() override;
     bool isSilentAtLogin() override;
+    bool isRefusedAtLogin() override;
     virtual bool createDirectory(const QString &path);
 
 private slots:
@@ -91,6 +92,8 @@ private:
     // Of the last item done: its server's reply when it failed, and whether the connection was given up.
     int failedReplyCode = 0;
     bool connectionGivenUp = false;
+    // Of the last item done: its login did not go through.
+    bool refusedAtLogin = false;
     // Of the last item done, when the server closed the connection in its command: its kind and path.
     int closedKind = 0;
     QString closedPath;

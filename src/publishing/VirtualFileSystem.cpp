@@ -106,6 +106,11 @@ bool VirtualFileSystem::isSilentAtLogin()
     return false;
 }
 
+bool VirtualFileSystem::isRefusedAtLogin()
+{
+    return false;
+}
+
 int VirtualFileSystem::getLastErrorKind()
 {
     QMutexLocker locker(&stateLock);

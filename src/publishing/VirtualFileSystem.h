@@ -63,6 +63,8 @@ public:
     virtual int getLastErrorKind();
     // With TimedOut: the server went silent as it was logged in to, before any other command.
     virtual bool isSilentAtLogin();
+    // The last operation failed because the login to the server did not go through.
+    virtual bool isRefusedAtLogin();
     virtual VFSInformations getInformations();
     virtual VirtualFileList list(const QString &path) = 0;
     virtual VirtualFileList listRemote(const QString &path) = 0;

@@ -273,6 +273,9 @@ void tst_FtpCertificates::publicationKeepsTheCertificateWithTheWebSpace()
     QVERIFY(status != int(Publisher::Success) && status != int(Publisher::SuccessNothingToUpdate));
     QVERIFY2(error.contains(QLatin1String("certificate changed")) && error.contains(a) && error.contains(b),
              qPrintable(error));
+    // Told as the login's failure, not the record's.
+    QVERIFY2(error.startsWith(QLatin1String("Nothing was sent or removed: the login to the server failed. ")),
+             qPrintable(error));
     QVERIFY(!server.log(mark).join(QLatin1Char(' ')).contains(QLatin1String("PASS")));
     QCOMPARE(user->getCustomConnectionSettings().ftp_settings.certificate, a);
 
@@ -285,6 +288,8 @@ void tst_FtpCertificates::publicationKeepsTheCertificateWithTheWebSpace()
     QVERIFY(!publishOnce(&error, &status));
     QVERIFY(status != int(Publisher::Success) && status != int(Publisher::SuccessNothingToUpdate));
     QVERIFY2(error.contains(QLatin1String("the password was not sent")), qPrintable(error));
+    QVERIFY2(error.startsWith(QLatin1String("Nothing was sent or removed: the login to the server failed. ")),
+             qPrintable(error));
     QVERIFY(!server.log().join(QLatin1Char(' ')).contains(QLatin1String("PASS")));
 }
 

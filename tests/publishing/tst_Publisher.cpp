@@ -96,6 +96,7 @@ private slots:
     void invalidLocalTarget_data();
     void invalidLocalTarget();
     void stallingServer();
+    void refusedLoginIsTold();
     void droppedConnectionEnds();
     void failedRemovalsStayPending_data();
     void failedRemovalsStayPending();
@@ -1270,6 +1271,24 @@ void TestPublisher::stallingServer()
     QVERIFY(!run.ok);
     QCOMPARE(run.status, int(Publisher::TimeOut));
     QCOMPARE(run.errorText, QStringLiteral("Nothing was sent or removed. The server did not answer at the login."));
+}
+
+// A password the server refuses ends the run before anything is sent, in words of the login,
+// not of the publication record read with it.
+void TestPublisher::refusedLoginIsTold()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    QVERIFY(fixture.configure(
+        [](SitePublicationSettings &settings) { settings.ftp_settings.password.setValue(QStringLiteral("not-the-one")); }));
+    const RunRecord run = fixture.run(firstSite());
+    QVERIFY(!run.ok);
+    QCOMPARE(run.status, int(Publisher::Error));
+    QVERIFY(run.uploads.isEmpty());
+    QVERIFY2(run.errorText.startsWith(QLatin1String("Nothing was sent or removed: the login to the server failed. ")),
+             qPrintable(run.errorText));
+    QVERIFY2(!run.errorText.contains(QLatin1String("publication record")), qPrintable(run.errorText));
+    QVERIFY2(!run.errorText.contains(QLatin1String("not-the-one")), qPrintable(run.errorText));
 }
 
 // A server that closes the connection each time it is asked to delete a file is asked a few
