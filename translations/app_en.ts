@@ -4154,6 +4154,14 @@ Please type your password</translation>
         <translation>Nothing was sent or removed: the login to the server failed. %1</translation>
     </message>
     <message>
+        <source>The server stopped answering while %1 was being sent.</source>
+        <translation>The server stopped answering while %1 was being sent.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering while %1 was being removed.</source>
+        <translation>The server stopped answering while %1 was being removed.</translation>
+    </message>
+    <message>
         <source>The server did not answer at the login.</source>
         <translation>The server did not answer at the login.</translation>
     </message>

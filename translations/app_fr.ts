@@ -4380,6 +4380,14 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Rien n&apos;a été envoyé ni supprimé : la connexion au serveur a échoué. %1</translation>
     </message>
     <message>
+        <source>The server stopped answering while %1 was being sent.</source>
+        <translation>Le serveur a cessé de répondre pendant l&apos;envoi de %1.</translation>
+    </message>
+    <message>
+        <source>The server stopped answering while %1 was being removed.</source>
+        <translation>Le serveur a cessé de répondre pendant la suppression de %1.</translation>
+    </message>
+    <message>
         <source>The server did not answer at the login.</source>
         <translation>Le serveur n&apos;a pas répondu lors de la connexion.</translation>
     </message>

@@ -275,9 +275,14 @@ bool Publisher::finishRun()
     Status result = leftoversRemoved ? Success : SuccessNothingToUpdate;
     if (hasUpdates) {
         if (!publish()) {
-            if (!aborted && vfs && vfs->getLastErrorKind() == VirtualFileSystem::TimedOut)
+            if (!aborted && vfs && vfs->getLastErrorKind() == VirtualFileSystem::TimedOut) {
                 status = TimeOut;
-            else if (status == NoStatus)
+                // Silence is told as silence, at the file it came at.
+                if (!stoppedAt.elementId.isEmpty())
+                    setRunError((stoppedAt.isUpload() ? tr("The server stopped answering while %1 was being sent.")
+                                                      : tr("The server stopped answering while %1 was being removed."))
+                                    .arg(remoteFileName(stoppedAt.elementId)));
+            } else if (status == NoStatus)
                 status = Error;
             if (!aborted)
                 tellStaying();
@@ -512,6 +517,7 @@ bool Publisher::localTargetIsValid() const
 bool Publisher::publish()
 {
     setState(UpdatingFiles);
+    stoppedAt = PublishedElementInfo();
     if (aborted)
         return false;
     bool ok = false;
@@ -542,6 +548,7 @@ bool Publisher::publish()
     }
     while (!queue.isEmpty()) {
         PublishedElementInfo element = queue.first();
+        stoppedAt = element;
         if (element.isUpload()) {
             emit transfertStarted(element);
             ok = publishFile(element);
@@ -563,6 +570,7 @@ bool Publisher::publish()
                 saveSynchroStatus(false);
             return false;
         }
+        stoppedAt = PublishedElementInfo();
     }
     // The removals whose folders waited for an upload into them: now their folders hold what they
     // should, and any left empty goes.
@@ -1314,7 +1322,8 @@ bool Publisher::markTarget()
     // file the program may have left on the target.
     QString why;
     if (!sendMarker(next, record.isSetAside(), &why)) {
-        if (!aborted) {
+        // Before any file: a server gone silent or away there is told as such, not as the record's fault.
+        if (!aborted && !tellUnanswered()) {
             setRunError(why);
             status = Error;
         }

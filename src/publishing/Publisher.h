@@ -247,6 +247,8 @@ private:
     bool cleaningAnnounced = false;
     // What the site no longer has and the run could not remove from the target: files and folders.
     QStringList staying;
+    // The file the run was sending or removing when it stopped; empty once each was done.
+    PublishedElementInfo stoppedAt;
     // What a run cut short left on the target was removed: the run changed the target.
     bool leftoversRemoved = false;
 };

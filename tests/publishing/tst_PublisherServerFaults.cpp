@@ -117,9 +117,9 @@ void TestPublisherServerFaults::silentServerEndsTheRunInTime_data()
     QTest::addColumn<QString>("told");
     // Whichever page goes first.
     QTest::newRow("silent at the first removal")
-        << "DELE" << "^An error occurred while removing resource /www/(contact|vrenk_0|vrenk_1)\\.html\\.\nOperation timeout$";
+        << "DELE" << "^The server stopped answering while (contact|vrenk_0|vrenk_1)\\.html was being removed\\.$";
     QTest::newRow("silent at the rename of the publication record")
-        << "RNTO" << "^Can't send the site's publication record to the server: Operation timeout$";
+        << "RNTO" << "^Nothing was sent or removed\\. The server stopped answering\\.$";
 }
 
 // A server that stops answering, its port and connection open, ends the run once the runner has
@@ -309,9 +309,7 @@ void TestPublisherServerFaults::unreadUploadEndsTheRunInTime()
     QVERIFY(fixture.server.log().contains(QStringLiteral("UNREAD")));
     QVERIFY(!stalled.ok);
     QCOMPARE(stalled.status, int(Publisher::TimeOut));
-    QVERIFY2(stalled.errorText.contains(QLatin1String("unread.bin"))
-                 && stalled.errorText.endsWith(QLatin1String("Operation timeout")),
-             qPrintable(stalled.errorText));
+    QCOMPARE(stalled.errorText, QStringLiteral("The server stopped answering while media/unread.bin was being sent."));
     QVERIFY(!stalled.uploads.contains(QStringLiteral("media/unread.bin")));
     QVERIFY2(elapsed < (2 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost, qPrintable(QString::number(elapsed)));
 
