@@ -1,7 +1,8 @@
 // A local publication driven as the publication dialog drives it, then the end of the run's
 // thread and of the whole program, many times over: every program ends by itself, with its
-// last status printed and no report of a sanitizer build. Large files go through the copier,
-// whose worker outlives the copier and may still be ending as the program does.
+// last status printed and no report of a sanitizer build. Large files go through the copier in
+// the run's thread; a copier's worker let go of outlives it, and may still be ending as the
+// program does.
 //
 // The test runs itself as the publishing program: with QV_PUBLISHER_END set it publishes once
 // and ends. QV_PUBLISHER_END_RUNS sets how many programs the test runs (a search for a rare
