@@ -2,8 +2,8 @@
 
 #include "backup/QtFileCopier.h"
 
-#include <QList>
 #include <QElapsedTimer>
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QSet>

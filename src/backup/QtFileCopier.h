@@ -61,11 +61,11 @@ public:
     int copy(const QString &sourceFile, const QString &destination, CopyOptions options);
     // Copies one file to the destination path (never into a folder of that name) in the calling
     // thread, with a queued copy's checks, errors and progress ticks (at the progress interval),
-    // and returns how it ended: for a caller that waits in a
-    // thread of its own, where handing each file to the worker and back costs more than a small
-    // file's copy. Never asks; emits error and dataTransferProgress, not started, finished or
-    // done, and the state stays Idle. A cancel from any thread, or the stop flag raised before
-    // or during the copy, ends it between blocks, the partial copy removed.
+    // and returns how it ended: for a caller that waits in a thread of its own, where handing
+    // each file to the worker and back costs more than a small file's copy. Never asks; emits
+    // error and dataTransferProgress, not started, finished or done, and the state stays Idle.
+    // A cancel from any thread, or the stop flag raised before or during the copy, ends it
+    // between blocks, the partial copy removed.
     Error copyHere(const QString &sourceFile, const QString &destination, CopyOptions options,
                    const std::atomic<bool> *stop = nullptr);
     // Accepted in every state.
