@@ -4,16 +4,14 @@
 set(QV_RUNTIME_DIR ${CMAKE_SOURCE_DIR}/runtime)
 set(QV_RUNTIME_OUT ${CMAKE_BINARY_DIR}/datas/resources_project/file_resources)
 
-# Each entry: the script's path in the library folder, "|", then its parts in order. A numbered
-# copy ("name@N.js") is how sites made before get a changed script at their next publication:
-# raise N when they must.
+# Each entry: the script's path in the library folder, "|", then its parts in order. Sites made
+# before get a changed script only under a raised number (QV_RUNTIME_VERSIONS below); the test
+# model_tst_SiteScriptDigests fails while a script's bytes changed and its number did not.
 set(QV_RUNTIME_SCRIPTS
   "common/js/dalvorinthe.js|flash_page.js,flash_detect.js,md5.js,password.js,swfobject.js"
   "lite/core/dalvorinthe_m.js|core.js,form.js,flash_detect.js"
   "lite/dynmenu/kx_dynmenu.js|dynmenu.js"
   "lite/emarket/dialog/kx_dlg_emarket.js|md5.js,market_dialog.js"
-  "lite/emarket/dialog/kx_dlg_emarket@1.js|md5.js,market_dialog.js"
-  "lite/emarket/dialog/kx_dlg_emarket@2.js|md5.js,market_dialog.js"
   "lite/md5/kx_md5.js|md5.js,password.js"
   "lite/swfobject/kx_swfobject.js|swfobject.js")
 
@@ -39,6 +37,8 @@ endforeach()
 # The site's PHP scripts share one source for their private state (runtime/php/private_state.php),
 # put in place of each script's "@KX_PRIVATE_STATE@" line. Each entry: the output below the
 # build folder, "|", the script's source in runtime/php. The blog ships under its two names.
+# A change of private_state.php changes all four: the blog's number below, the order form's
+# content version (MarketPrintForm::contentVersion) and the form script's (FormPostScriptFile) rise.
 set(QV_RUNTIME_PHP
   "datas/resources_project/file_resources/lite/blog/php/kx_dyn_blog.php|blog.php"
   "datas/resources_project/file_resources/bloglike/php/tessablog.php|blog.php"
@@ -66,6 +66,7 @@ add_dependencies(quorvastelle site_runtime)
 # path in the library folder, "|", then its number; a change that sites need raises the number.
 set(QV_RUNTIME_VERSIONS
   "lite/core/dalvorinthe_m.js|1"
+  "lite/emarket/dialog/kx_dlg_emarket.js|3"
   "lite/blog/kx_blog.js|2"
   "lite/blog/php/kx_dyn_blog.php|6"
   "bloglike/php/tessablog.php|6")

@@ -929,7 +929,8 @@ function kx_dlgOrder() {
   var issue = function (then) {
     var kept = kx_dlgKeptId();
     if (kept) then(200, 'ID ' + kept + '\n');
-    else kx_dlgRequest('POST', [['kx_issue_id', '1']], then);
+    // Says the longest number it holds: the order form gives a shorter one to a checkout that does not.
+    else kx_dlgRequest('POST', [['kx_issue_id', '1'], ['kx_id_max', '64']], then);
   };
   issue(function (status, text) {
     // Too many orders asked: the buyer is told, and nothing is paid.

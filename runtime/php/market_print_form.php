@@ -36,8 +36,10 @@ define('KX_COPY_WINDOW', 3600);
 // remembered a little longer, unless more orders come in that time than their file holds: the
 // oldest then go, as in any state that bounds only what reaches the shop.
 define('KX_ORDER_ID_AGE', 86400);
-// The longest order number taken: this page's are 41 characters.
+// The longest order number taken: this page's are 41 characters, or 32 for a checkout that holds
+// no more.
 define('KX_ORDER_ID_MAX', 64);
+define('KX_ORDER_ID_LONG', 41);
 define('KX_NOTIFY_KEEP', KX_ORDER_ID_AGE + 600);
 
 function kx_h($text)
@@ -497,13 +499,44 @@ function kx_issue_order_id($secret)
     return $base . '-' . kx_order_signature($base, $secret);
 }
 
+define('KX_DIGITS62', '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+
+// The signature of a short number: 48 bits of the key's hash, as six digits of base 62 (35 bits).
+function kx_short_signature($base, $secret)
+{
+    $value = hexdec(substr(hash_hmac('sha256', 'order ' . $base, $secret), 0, 12));
+    $digits = '';
+    for ($i = 0; $i < 6; $i++) {
+        $digits = KX_DIGITS62[$value % 62] . $digits;
+        $value = intdiv($value, 62);
+    }
+    return $digits;
+}
+
+// A checkout of the pages before holds numbers of 32 characters at most and does not say so:
+// the same second, eleven digits of base 62 (more than 64 random bits) and a signature of 35 bits
+// fit in 32.
+function kx_issue_short_order_id($secret)
+{
+    $base = gmdate('YmdHis') . '-';
+    for ($i = 0; $i < 11; $i++)
+        $base .= KX_DIGITS62[random_int(0, 61)];
+    return $base . kx_short_signature($base, $secret);
+}
+
 // A number this page gave lately; one of six random digits is of the pages before, still
 // taken for the day it is valid so that a checkout under way survives an upgrade.
 function kx_issued_order_id($id, $secret)
 {
-    if ($secret === '' || !preg_match('/^(([0-9]{8})-([0-9]{6})-(?:[0-9a-f]{16}|[0-9]{6}))-([0-9a-f]{8})$/D', $id, $m)
-        || !hash_equals(kx_order_signature($m[1], $secret), $m[4]))
+    if ($secret === '')
         return false;
+    if (preg_match('/^(([0-9]{8})([0-9]{6})-[0-9A-Za-z]{11})([0-9A-Za-z]{6})$/D', $id, $m)) {
+        if (!hash_equals(kx_short_signature($m[1], $secret), $m[4]))
+            return false;
+    } elseif (!preg_match('/^(([0-9]{8})-([0-9]{6})-(?:[0-9a-f]{16}|[0-9]{6}))-([0-9a-f]{8})$/D', $id, $m)
+              || !hash_equals(kx_order_signature($m[1], $secret), $m[4])) {
+        return false;
+    }
     $time = gmmktime(intval(substr($m[3], 0, 2), 10), intval(substr($m[3], 2, 2), 10), intval(substr($m[3], 4, 2), 10),
                      intval(substr($m[2], 4, 2), 10), intval(substr($m[2], 6, 2), 10), intval(substr($m[2], 0, 4), 10));
     return $time !== false && $time <= time() + 300 && $time > time() - KX_ORDER_ID_AGE;
@@ -536,7 +569,10 @@ if (kx_post('kx_issue_id') === '1') {
         echo $refusal === 'site' ? "Too many orders for the site\n" : "Too many orders\n";
         exit;
     }
-    echo 'ID ' . kx_issue_order_id($KX_SECRET) . "\n";
+    // The checkout says how long a number it holds; one that says nothing is of the pages before.
+    $room = kx_post('kx_id_max');
+    $long = preg_match('/^[0-9]{1,4}$/D', $room) === 1 && (int)$room >= KX_ORDER_ID_LONG;
+    echo 'ID ' . ($long ? kx_issue_order_id($KX_SECRET) : kx_issue_short_order_id($KX_SECRET)) . "\n";
     exit;
 }
 

@@ -136,6 +136,13 @@ QVector<QVector<int>> pageGroups(const QStringList &names, const QVector<WebPage
     return groups;
 }
 
+// Empty without libraries: a run's pages are then checked as before.
+QString librariesStampOf(const WebProject *project)
+{
+    const WebLibraries *libraries = project ? project->webLibraries() : nullptr;
+    return libraries && !libraries->libraries().isEmpty() ? libraries->versionsStamp() : QString();
+}
+
 } // namespace
 
 ProjectGeneration::ProjectGeneration(QObject *parent, const GenerationRequest &request,
@@ -147,6 +154,7 @@ ProjectGeneration::ProjectGeneration(QObject *parent, const GenerationRequest &r
     const QByteArray root = request.webSpaceRootAddress().toUtf8();
     m_siteKey = QString::number(qChecksum(root), 16);
     m_themeStamp = themeStampOf(themePalette());
+    m_librariesStamp = librariesStampOf(getProject());
 }
 
 QString ProjectGeneration::themeStampOf(const ColourPalette &palette)
@@ -178,6 +186,7 @@ bool ProjectGeneration::buildModifiedElements()
     m_unreadablePages.clear();
     m_imagesUpToDate.clear();
     m_themeStamp = themeStampOf(themePalette());
+    m_librariesStamp = librariesStampOf(getProject());
 
     WebProject *project = getProject();
     if (project && project->hasFlashVersion() && project->fontsGlyphs()) {

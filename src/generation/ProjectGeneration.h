@@ -102,6 +102,9 @@ public:
     // add it to the identifiers they are checked with, so that a new theme makes them again
     // while their own stamps, and their files in the project, stay as they are.
     const QString &themeStamp() const override { return m_themeStamp; }
+    // Names the library files' versions that pages link to in this run: pages add it to the
+    // identifiers they are checked with, so that a site whose library rose links to it anew.
+    const QString &librariesStamp() const { return m_librariesStamp; }
     static QString themeStampOf(const ColourPalette &palette);
     // Produces the queued images; the number of images produced.
     int produceImages();
@@ -160,6 +163,7 @@ private:
     QHash<QString, int> m_rebuiltNames;
     QString m_siteKey;
     QString m_themeStamp;
+    QString m_librariesStamp;
     QVector<ImageJob> m_imageJobs;
     QStringList m_generatedFiles;
     // The same names, for the membership test of every registration.

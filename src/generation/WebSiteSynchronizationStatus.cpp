@@ -351,6 +351,18 @@ bool WebSiteSynchronizationStatus::writeStatusFile(const QString &path, const QB
     return CheckedSaveFile::saveBytesBeside(path, bytes, syncToDisk);
 }
 
+namespace {
+
+// Pages go last: a run cut short never leaves a page online that links to a script, a style or
+// a version of them the server does not hold yet.
+bool isPageSuffix(const QString &suffix)
+{
+    return suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0
+           || suffix.compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 bool synchroElementLessThan(const SynchroElement &a, const SynchroElement &b)
 {
     const QString suffixA = QFileInfo(a.targetPath()).completeSuffix();
@@ -360,6 +372,10 @@ bool synchroElementLessThan(const SynchroElement &a, const SynchroElement &b)
             return true;
         if (suffixB == QLatin1String("swf"))
             return false;
+        const bool pageA = isPageSuffix(QFileInfo(a.targetPath()).suffix());
+        const bool pageB = isPageSuffix(QFileInfo(b.targetPath()).suffix());
+        if (pageA != pageB)
+            return pageB;
     }
     return a.size() < b.size();
 }

@@ -376,6 +376,18 @@ QString WebLibraries::getLibraryVersion(const QString &name) const
     return QString();
 }
 
+QString WebLibraries::versionsStamp() const
+{
+    QByteArray tokens;
+    for (const MultilangReference &entry : web_libraries) {
+        // The private files are no page's: the include's stamp follows the site's key.
+        if (entry.publication().startsWith(kPrivatePrefix))
+            continue;
+        tokens += entry.publication().toUtf8() + '=' + getLibraryVersion(entry.publication()).toUtf8() + ';';
+    }
+    return QString::fromLatin1(QCryptographicHash::hash(tokens, QCryptographicHash::Md5).toHex().left(8));
+}
+
 QString WebLibraries::scriptInclude(const QString &name) const
 {
     return QStringLiteral("<script type=\"text/javascript\"  src='") + name + QStringLiteral("?v=")

@@ -41,6 +41,9 @@ public:
     // Copies every library file that the run does not hold up to date.
     void generateLibraries(ProjectGeneration *generation);
     QString getLibraryVersion(const QString &name) const;
+    // Names the version tokens that pages write into their links to the library files: a page
+    // made with other tokens asks for files the site no longer holds as they were.
+    QString versionsStamp() const;
     // The site's key for moderating its blogs, kept in the project and put into the site's
     // private include; made at random when the site has none.
     QString moderationKey() const { return moderation_key.value(); }

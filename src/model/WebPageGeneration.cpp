@@ -123,7 +123,10 @@ void WebPageData::generate(GenerationContext *context, bool *upToDate)
     // when each of them is: a stale file is never left behind a current one.
     bool current = true;
     // Colours from the theme are written into the page: a page made with another theme is not current.
-    const QString theme = run && !run->themeStamp().isEmpty() ? QLatin1Char('~') + run->themeStamp() : QString();
+    QString theme = run && !run->themeStamp().isEmpty() ? QLatin1Char('~') + run->themeStamp() : QString();
+    // So are the links to the library files: a page made before their versions rose is made again.
+    if (run && !run->librariesStamp().isEmpty())
+        theme += QLatin1Char('~') + run->librariesStamp();
     const auto check = [&](const PageReference &stamp, const QString &name, const QString &modification) {
         PageReference element(stamp);
         element.setModification(modification + theme);

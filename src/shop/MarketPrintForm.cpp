@@ -85,7 +85,8 @@ int MarketPrintForm::contentVersion() const
     // 18: each kind of state in a file of its own, no mail whose count cannot be kept.
     // 19: order numbers carry 64 random bits.
     // 20: notifications always heard from a new client, no mail sent under a lock.
-    return 20;
+    // 21: a checkout that does not say it holds the longer numbers gets one of 32 characters.
+    return 21;
 }
 
 QString MarketPrintForm::pageTemplatePath()

@@ -334,11 +334,16 @@ void TestWebSiteSynchronizationStatus::uploadOrder_data()
     QTest::addColumn<bool>("less");
     QTest::addColumn<bool>("greater");
 
-    QTest::newRow("smaller first") << "a.html" << 10 << "b.jpg" << 20 << true << false;
+    QTest::newRow("smaller first") << "a.css" << 10 << "b.jpg" << 20 << true << false;
     QTest::newRow("equal sizes") << "a.html" << 10 << "b.html" << 10 << false << false;
-    QTest::newRow("swf before a smaller file") << "m.swf" << 900 << "a.html" << 1 << true << false;
+    // What a page links to is online before the page.
+    QTest::newRow("script before a smaller page") << "kx_dlg_emarket.js" << 40000 << "index.html" << 900 << true << false;
+    QTest::newRow("order form before a page") << "vrenk_market_print_form.php" << 50000 << "a.htm" << 1 << true << false;
+    QTest::newRow("pages of two languages by size") << "a_en.html" << 10 << "b.html" << 20 << true << false;
+    QTest::newRow("swf before a page") << "m.swf" << 900 << "a.html" << 1 << true << false;
+    QTest::newRow("swf before a smaller file") << "m.swf" << 900 << "a.js" << 1 << true << false;
     QTest::newRow("two swf by size") << "m.swf" << 900 << "n.swf" << 100 << false << true;
-    QTest::newRow("complete suffix") << "m.x.swf" << 900 << "a.html" << 1 << false << true;
+    QTest::newRow("complete suffix") << "m.x.swf" << 900 << "a.js" << 1 << false << true;
 }
 
 void TestWebSiteSynchronizationStatus::uploadOrder()

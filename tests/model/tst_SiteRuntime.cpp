@@ -192,7 +192,7 @@ void TestSiteRuntime::changedScriptsReachPublishedSites()
     libraries.update();
     QStringList changed;
     QVERIFY(libraries.collectUpdatedLibraries(changed));
-    for (const char *name : {"kx_blog.js", "kx_dyn_blog.php", "tessablog.php", "dalvorinthe_m.js"})
+    for (const char *name : {"kx_blog.js", "kx_dyn_blog.php", "tessablog.php", "dalvorinthe_m.js", "kx_dlg_emarket.js"})
         QVERIFY2(changed.contains(QLatin1String(name)), qPrintable(changed.join(QLatin1Char(' '))));
     QVERIFY(!libraries.collectUpdatedLibraries(changed));
 }

@@ -424,7 +424,7 @@ void TestPublisher::restoredRecordChecked()
     QVERIFY(fixture.startServer());
     run = fixture.run(site);
     QVERIFY2(run.ok, qPrintable(run.errorText));
-    QCOMPARE(run.uploads, QStringList({"contact.html", "images/x.jpg"}));
+    QCOMPARE(run.uploads, QStringList({"images/x.jpg", "contact.html"}));
     QVERIFY(run.removals.isEmpty());
     QVERIFY(!QFile::exists(mark));
     QCOMPARE(published(fixture), expected(fixture, site));
@@ -871,7 +871,8 @@ void TestPublisher::orderAndTotalBytes()
                          [&](const PublishedElementInfo &element) { order << element.elementId; });
     });
     QVERIFY(run.ok);
-    QCOMPARE(order, QStringList({"gone1.html", "gone2.html", "a.swf", "c.html", "b.jpg"}));
+    // The page after what it may link to, however small.
+    QCOMPARE(order, QStringList({"gone1.html", "gone2.html", "a.swf", "b.jpg", "c.html"}));
     QCOMPARE(run.totalBytes, qint64(2000 + 10 + 5 + 1));
 }
 

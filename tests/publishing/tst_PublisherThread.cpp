@@ -260,7 +260,8 @@ void TestPublisherThread::runAcrossThreads()
     QCOMPARE(states, QList<Publisher::State>({Publisher::GeneratingWebsite, Publisher::InitializingFiles,
                                               Publisher::UpdatingFiles}));
     QCOMPARE(statuses, QList<Publisher::Status>({Publisher::Success}));
-    QCOMPARE(uploaded, QStringList({"index.html", "images/a.jpg"}));
+    // The page after its picture.
+    QCOMPARE(uploaded, QStringList({"images/a.jpg", "index.html"}));
     for (QThread *receiver : std::as_const(receivedIn))
         QCOMPARE(receiver, QThread::currentThread());
     QCOMPARE(thread.getStatus(), int(Publisher::Success));

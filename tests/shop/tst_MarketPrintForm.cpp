@@ -197,6 +197,7 @@ private slots:
     void firstRequestsAtOnce();
     void numbersAreNeverGivenTwice();
     void numberOfTheEarlierFormatPosts();
+    void earlierCheckoutGetsANumberItHolds();
     void promotionCodesAsTheServerFoldsThem_data();
     void promotionCodesAsTheServerFoldsThem();
     void codesAreGuessedOnlyAFewTimes();
@@ -355,11 +356,12 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
     QVERIFY(!installedVersionNumber().isEmpty());
     QTemporaryDir folder;
     const QString storedId = QStringLiteral("xc5l9w5ns1jzk22aonz.4");
-    for (const int stored : {20, 19}) {
+    const int current = MarketPrintForm(QStringLiteral("php")).contentVersion();
+    for (const int stored : {current, current - 1}) {
         const QString root = folder.filePath(QString::number(stored));
         QVERIFY(QDir().mkpath(root));
         QByteArray xml = readBytes(QStringLiteral(QV_SOURCE_DIR "/tests/model/data/site/web_project.xml"));
-        const QByteArray old = "<market_print_form_php>\n    <version val=\"20\"/>";
+        const QByteArray old = "<market_print_form_php>\n    <version val=\"" + QByteArray::number(current) + "\"/>";
         QVERIFY(xml.contains(old));
         xml.replace(old, "<market_print_form_php>\n    <version val=\"" + QByteArray::number(stored) + "\"/>");
         // Saved by the running version, so that nothing else asks for a rewrite.
@@ -374,8 +376,8 @@ void TestMarketPrintForm::olderStoredVersionIsRewritten()
         project.updateToCurrentVersion();
         VersionedData *form = project.findGeneratedFile(kKey);
         QVERIFY(form);
-        QCOMPARE(form->storedVersion(), 20);
-        QCOMPARE(form->modificationId() == storedId, stored == 20);
+        QCOMPARE(form->storedVersion(), current);
+        QCOMPARE(form->modificationId() == storedId, stored == current);
     }
 }
 
@@ -527,7 +529,8 @@ Reply TestMarketPrintForm::post(Server &server, const QList<std::pair<QString, Q
 QString TestMarketPrintForm::issuedId(Server &server, const QString &name, const QString &client)
 {
     if (!server.issued.contains(name)) {
-        const Reply reply = post(server, {{"kx_issue_id", "1"}}, client);
+        // As the checkout asks: it holds the longest numbers.
+        const Reply reply = post(server, {{"kx_issue_id", "1"}, {"kx_id_max", "64"}}, client);
         const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("^ID ([0-9a-f-]+)\n$")).match(reply.body);
         if (reply.status != 200 || !id.hasMatch())
             return QStringLiteral("no-id");
@@ -1239,7 +1242,7 @@ void TestMarketPrintForm::floodedState()
         QVERIFY2(right.status == 200, answerShown(right).constData());
         QCOMPARE(right.body, QStringLiteral("PROMO 12.5\n"));
     } else {
-        const Reply number = post(server, {{"kx_issue_id", "1"}});
+        const Reply number = post(server, {{"kx_issue_id", "1"}, {"kx_id_max", "64"}});
         QVERIFY2(number.status == 200, answerShown(number).constData());
         QVERIFY2(QRegularExpression(QStringLiteral("^ID [0-9a-f-]+\n$")).match(number.body).hasMatch(), qPrintable(number.body));
         QCOMPARE(fileBytes(state).contains(old), age < 600 && clients < 100000);
@@ -1514,7 +1517,8 @@ void TestMarketPrintForm::firstRequestsAtOnce()
     QTemporaryDir copies;
     // Each request waits for the others before it runs the page.
     QVERIFY(writeFileBytes(copies.filePath(QStringLiteral("prepend.php")),
-                           "<?php\n$_POST = array('kx_issue_id' => '1');\n$_SERVER['REMOTE_ADDR'] = getenv('KX_TEST_CLIENT');\n"
+                           "<?php\n$_POST = array('kx_issue_id' => '1', 'kx_id_max' => '64');\n"
+                           "$_SERVER['REMOTE_ADDR'] = getenv('KX_TEST_CLIENT');\n"
                            "touch(getenv('KX_TEST_READY'));\nwhile (!file_exists(getenv('KX_TEST_GO')))\n    usleep(1000);\n"));
     for (int c = 0; c < 10; ++c) {
         const QString copy = copies.filePath(QStringLiteral("site%1").arg(c));
@@ -1559,7 +1563,7 @@ void TestMarketPrintForm::firstRequestsAtOnce()
 }
 
 // Numbers asked by many new clients at once, as fast as the page answers them: each is its own,
-// though thousands share one second.
+// though thousands share one second, the short ones of the earlier checkouts as the long ones.
 void TestMarketPrintForm::numbersAreNeverGivenTwice()
 {
     if (PhpTestServer::program().isEmpty())
@@ -1581,7 +1585,9 @@ void TestMarketPrintForm::numbersAreNeverGivenTwice()
             for (int n = next++; n < count; n = next++) {
                 // A network of its own for each number: a client's first number is always given.
                 const QString client = QStringLiteral("2001:db8:%1:%2::1").arg(n >> 16, 0, 16).arg(n & 0xffff, 0, 16);
-                const RawHttpAnswer answer = forwardedPost(port, "/" + kPage.toLatin1(), "kx_issue_id=1", client);
+                // Every other one as the earlier checkouts ask, saying nothing of the length they hold.
+                const RawHttpAnswer answer = forwardedPost(port, "/" + kPage.toLatin1(),
+                                                           n % 2 ? "kx_issue_id=1" : "kx_issue_id=1&kx_id_max=64", client);
                 if (answer.status == 200 && answer.body.startsWith("ID ") && answer.body.endsWith('\n'))
                     given[t].append(QString::fromLatin1(answer.body.mid(3).chopped(1)));
                 else if (refused[t].isEmpty())
@@ -1607,13 +1613,25 @@ void TestMarketPrintForm::numbersAreNeverGivenTwice()
         unique.unite(QSet<QString>(numbers.cbegin(), numbers.cend()));
     }
     QCOMPARE(unique.size(), count);
-    // The order form takes the longest of them.
-    const QString last = given.front().isEmpty() ? QString() : given.front().last();
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{8}-\\d{6}-[0-9a-f]{16}-[0-9a-f]{8}$")).match(last).hasMatch(), qPrintable(last));
-    server.issued.insert(QStringLiteral("@last"), last);
-    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@last"}}),
-                       QStringLiteral("127.0.0.9")),
-                  200);
+    // Each as long as its checkout holds; the order form takes either.
+    const QRegularExpression longNumber(QStringLiteral("^\\d{8}-\\d{6}-[0-9a-f]{16}-[0-9a-f]{8}$"));
+    const QRegularExpression shortNumber(QStringLiteral("^\\d{14}-[0-9A-Za-z]{17}$"));
+    int shorter = 0;
+    for (const QString &number : std::as_const(unique)) {
+        const bool isShort = shortNumber.match(number).hasMatch();
+        QVERIFY2(isShort || longNumber.match(number).hasMatch(), qPrintable(number));
+        shorter += isShort;
+    }
+    QCOMPARE(shorter, count / 2);
+    QString longest, shortest;
+    for (const QString &number : std::as_const(unique))
+        (number.size() == 41 ? longest : shortest) = number;
+    server.issued.insert(QStringLiteral("@long"), longest);
+    server.issued.insert(QStringLiteral("@short"), shortest);
+    for (const char *name : {"@long", "@short"})
+        EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", name}}),
+                           QStringLiteral("127.0.0.9")),
+                      200);
     QCOMPARE(messages + server.phpMessages(), QString());
 }
 
@@ -1642,6 +1660,46 @@ void TestMarketPrintForm::numberOfTheEarlierFormatPosts()
     const Reply old = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@old"}}));
     QCOMPARE(old.body, QStringLiteral("Invalid order: order number\n"));
     QCOMPARE(server.sentMails().size(), 2);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// A checkout of the pages before asks without saying what it holds and takes only numbers that
+// match its rule: it gets one, signed, that orders once; a number altered anywhere mails nobody.
+void TestMarketPrintForm::earlierCheckoutGetsANumberItHolds()
+{
+    START_SERVER(server, false);
+    const Reply reply = post(server, {{"kx_issue_id", "1"}});
+    QVERIFY2(reply.status == 200, answerShown(reply).constData());
+    const QRegularExpressionMatch held = QRegularExpression(QStringLiteral("^ID ([A-Za-z0-9-]{1,32})(\n|$)")).match(reply.body);
+    QVERIFY2(held.hasMatch(), qPrintable(reply.body));
+    const QString number = held.captured(1);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}-[0-9A-Za-z]{17}$")).match(number).hasMatch(), qPrintable(number));
+    // Its second, in UTC, as the long numbers have it.
+    const QDateTime given(QDate::fromString(number.left(8), QStringLiteral("yyyyMMdd")),
+                          QTime::fromString(number.mid(8, 6), QStringLiteral("HHmmss")), Qt::UTC);
+    QVERIFY2(given.isValid() && qAbs(given.secsTo(QDateTime::currentDateTimeUtc())) < 3600, qPrintable(number));
+    const QString digits = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    for (const int at : {3, 10, 15, 20, 25, 26, 31}) {
+        QString forged = number;
+        forged[at] = digits.at((digits.indexOf(forged.at(at)) + 1) % (at < 14 ? 10 : 62));
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", forged}}));
+        QVERIFY2(notify.body == QLatin1String("Invalid order: order number\n"), qPrintable(forged + QLatin1Char(' ') + notify.body));
+    }
+    QCOMPARE(server.sentMails(), QStringList());
+    server.issued.insert(QStringLiteral("@earlier"), number);
+    EXPECT_STATUS(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@earlier"}})), 200);
+    QCOMPARE(post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_id_order", "@earlier"}})).body,
+             QStringLiteral("Invalid order: order number used\n"));
+    const QStringList mails = server.sentMails();
+    QCOMPARE(mails.size(), 1);
+    QVERIFY(mails.first().contains(number));
+    // The printed order shows it.
+    const Reply page = post(server, order(QStringLiteral("check"), {{"kx_id_order", "@earlier"}}));
+    QVERIFY2(page.status == 200 && page.body.contains(number), answerShown(page).constData());
+    // A checkout that holds less than the long numbers is answered as the earlier ones.
+    const Reply narrow = post(server, {{"kx_issue_id", "1"}, {"kx_id_max", "40"}});
+    QVERIFY2(QRegularExpression(QStringLiteral("^ID \\d{14}-[0-9A-Za-z]{17}\n$")).match(narrow.body).hasMatch(),
+             qPrintable(narrow.body));
     QCOMPARE(server.phpMessages(), QString());
 }
 

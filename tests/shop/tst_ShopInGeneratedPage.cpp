@@ -489,6 +489,10 @@ void TestShopInGeneratedPage::visitorInBrowser()
     CurrentProject current(&site.project);
     VisitorSite shops;
     shops.build(site);
+    // The site's library files are known before its first run, as a loaded site's are: the pages
+    // link to them under their versions.
+    site.project.webLibraries()->update();
+    site.newRun();
     shops.generate(site);
     if (QTest::currentTestFailed())
         return;
