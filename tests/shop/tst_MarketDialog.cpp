@@ -1,4 +1,4 @@
-#include "model/GenerationFixture.h"
+#include "shop/ShopSite.h"
 
 #include "support/BrowserProbe.h"
 #include "support/FileBytes.h"
@@ -21,247 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-// An English site whose home page holds a shop, with the site's settings and messages, its
-// script library and its order form, as a generation run leaves them.
-struct ShopSite
-{
-    GenerationFixture site{1};
-    QTemporaryDir mails;
-    bool copyToBuyer = false;
-
-    bool build()
-    {
-        WebProject &project = site.project;
-        project.multilanguage().setMultilanguage(true);
-        project.multilanguage().setLanguages({QStringLiteral("en")});
-        WebPageData *home = site.newPage(QStringLiteral("Home.wpml"), QStringLiteral("P1"));
-        home->multilanguage().setSupported(true);
-        auto *shop = new VrenkDataMarketPlace;
-        shop->unid = QStringLiteral("s1");
-        shop->pageKey = home->fileName();
-        shop->geometry.pos = QPoint(10, 10);
-        for (int n = 0; n < 2; ++n) {
-            VrenkDataMarketPlaceItem item;
-            item.price = n == 0 ? 19.99 : 0.01;
-            item.code_product = QStringLiteral("P%1").arg(n);
-            shop->market_items.items.append(item);
-            MarketItemLanguageData texts;
-            texts.title = n == 0 ? QStringLiteral("Tea") : QStringLiteral("Pin");
-            shop->languageData(QStringLiteral("en"))->items.append(texts);
-        }
-        shop->xml_definition.setFolder(shop->marketFolder());
-        shop->refreshDefinitionScript();
-        home->components().append(shop);
-
-        MarketOptions::load(&project);
-        MarketOptions &options = *MarketOptions::instance(&project);
-        options.currency_code = QStringLiteral("EUR");
-        options.list_type_payment = {QStringLiteral("check"), QStringLiteral("wire"), QStringLiteral("paypal"),
-                                     QStringLiteral("custom")};
-        options.email_paypal_account = QStringLiteral("pay@shop.test");
-        options.email_market_notification = QStringLiteral("orders@shop.test");
-        options.seller_address = QStringLiteral("Seller Street 1\n75001 Paris");
-        options.bank_account_informations = QStringLiteral("IBAN FR76 0001");
-        options.bank_script = QStringLiteral(
-            "<?php echo 'BANK[' . $kx_market_total_price . '|' . $kx_market_id_order . '|' . $kx_market_currency . ']'; ?>");
-        options.list_form_fields = {QStringLiteral("company"), QStringLiteral("address"), QStringLiteral("email"),
-                                    QStringLiteral("comment")};
-        options.list_mandatory_form_fields = {QStringLiteral("firstname"), QStringLiteral("lastname"),
-                                              QStringLiteral("address"), QStringLiteral("email")};
-        options.setPriorityCountries({QStringLiteral("FR"), QStringLiteral("US")});
-        options.setPreferredCountries({QStringLiteral("DE"), QStringLiteral("BE"), QStringLiteral("FR")});
-        options.default_selected_country = QStringLiteral("FR");
-        options.link_sale_condition.setExternalUrl(QStringLiteral("http://127.0.0.1:9/terms.html"));
-        options.shipping_mode = 1;
-        options.use_progressive_shipping = true;
-        options.shipping_price = {QStringLiteral("0=5"), QStringLiteral("50=4.9"), QStringLiteral("100=0")};
-        options.global_tva_type = 2;
-        options.tva_type = {QStringLiteral("FR=1")};
-        options.tva = {QStringLiteral("FR=20")};
-        options.send_copy_email_to_buyer = copyToBuyer;
-        options.use_promo_codes = true;
-        // The last one made outside the codes dialog, which takes ASCII only.
-        options.list_promotional_codes = {QStringLiteral("SUMMER=10%"), QStringLiteral("SUMMER10=12.5"),
-                                          QStringLiteral("FIVE=5"), QStringLiteral("\u00e9t\u00e9=3")};
-
-        if (site.generate(home, QStringLiteral("en"), QStringLiteral("en")))
-            return false;
-        // What the order form prices orders from, as the run publishes it.
-        site.run->writeMarketProducts(site.state->marketProducts);
-        project.webLibraries()->update();
-        project.webLibraries()->generateLibraries(site.run.get());
-        project.siteGlobalSettings()->generate(&project, site.run.get());
-        if (VersionedData *messages = project.findGeneratedFile(QStringLiteral("common_message_container")))
-            messages->generate(&project, site.run.get());
-        MarketPrintForm form(QStringLiteral("php"));
-        // The site's private folder, where the order form keeps what its notifications sent.
-        return form.writeFile(&project, site.outPath() + QStringLiteral("vrenk_market_print_form.php"))
-               && QDir().mkpath(site.outPath() + QStringLiteral("tessaline_private"));
-    }
-
-    QString path() const { return site.outPath(); }
-
-    // A sendmail that keeps each mail in its own file, and fails on a mail for "Unsent".
-    QString mailCapture()
-    {
-        const QString capture = mails.filePath(QStringLiteral("capture.sh"));
-        const QByteArray script = "#!/bin/sh\nmail=$(mktemp " + mails.path().toUtf8()
-                                  + "/mail.XXXXXX)\ncat > \"$mail\"\n"
-                                    "if grep -q Unsent \"$mail\"; then rm \"$mail\"; exit 1; fi\n";
-        if (!writeFileBytes(capture, script)
-            || !QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-            return QString();
-        return capture;
-    }
-
-    QStringList sentMails() const
-    {
-        QStringList texts;
-        const QStringList names = QDir(mails.path()).entryList({QStringLiteral("mail.*")}, QDir::Files, QDir::Name);
-        for (const QString &name : names)
-            texts.append(QString::fromUtf8(fileBytes(mails.filePath(name))));
-        return texts;
-    }
-};
-
-// PayPal's payment address answered on 127.0.0.1: an HTTPS server with a throw-away
-// certificate that appends each request it receives, one line each, to a file.
-class PaymentServer
-{
-public:
-    ~PaymentServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-
-    bool start()
-    {
-        const QString script = QStringLiteral(
-            "import http.server, ssl, sys, tempfile\n"
-            "from OpenSSL import crypto\n"
-            "key = crypto.PKey(); key.generate_key(crypto.TYPE_RSA, 2048)\n"
-            "cert = crypto.X509(); cert.get_subject().CN = 'www.paypal.com'; cert.set_serial_number(1)\n"
-            "cert.gmtime_adj_notBefore(0); cert.gmtime_adj_notAfter(3600)\n"
-            "cert.set_issuer(cert.get_subject()); cert.set_pubkey(key); cert.sign(key, 'sha256')\n"
-            "pem = tempfile.NamedTemporaryFile('wb', suffix='.pem', delete=False)\n"
-            "pem.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key) + crypto.dump_certificate(crypto.FILETYPE_PEM, cert))\n"
-            "pem.close()\n"
-            "class Handler(http.server.BaseHTTPRequestHandler):\n"
-            "    def do_POST(self):\n"
-            "        body = self.rfile.read(int(self.headers.get('Content-Length', '0')))\n"
-            "        with open(sys.argv[2], 'ab') as out:\n"
-            "            out.write(self.headers.get('Host', '').encode() + b' ' + self.path.encode() + b' ' + body + b'\\n')\n"
-            "        self.send_response(200)\n"
-            "        self.send_header('Content-Type', 'text/html')\n"
-            "        self.end_headers()\n"
-            "        self.wfile.write(b'<html><body>payment page</body></html>')\n"
-            "    def log_message(self, *args):\n"
-            "        pass\n"
-            "server = http.server.HTTPServer(('127.0.0.1', 0), Handler)\n"
-            "context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER); context.load_cert_chain(pem.name)\n"
-            "server.socket = context.wrap_socket(server.socket, server_side=True)\n"
-            "print('ready', server.server_address[1], flush=True)\n"
-            "server.serve_forever()\n");
-        m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral("-c"), script, QString(), received()});
-        if (!QvTest::waitForStart(m_process))
-            return false;
-        // The server binds a free port itself and names it once it serves.
-        QByteArray output;
-        const QDeadlineTimer deadline(QvTest::processWait());
-        while (output.indexOf('\n', qMax(0, int(output.indexOf("ready ")))) < 0 || !output.contains("ready ")) {
-            if (deadline.hasExpired() || m_process.state() != QProcess::Running)
-                return false;
-            m_process.waitForReadyRead(200);
-            output += m_process.readAll();
-        }
-        const qsizetype at = output.indexOf("ready ") + 6;
-        m_port = quint16(output.mid(at, output.indexOf('\n', at) - at).trimmed().toUInt());
-        return m_port != 0;
-    }
-
-    // The browser's flags that send PayPal's host here and nowhere else beyond 127.0.0.1.
-    QStringList browserArguments() const
-    {
-        return {QStringLiteral("--host-resolver-rules=MAP www.paypal.com 127.0.0.1:%1, MAP * ~NOTFOUND, EXCLUDE 127.0.0.1")
-                    .arg(m_port),
-                QStringLiteral("--ignore-certificate-errors"), QStringLiteral("--disable-popup-blocking")};
-    }
-
-    // Each request as its host, path and decoded form fields.
-    QList<QJsonObject> requests() const
-    {
-        QList<QJsonObject> list;
-        for (const QByteArray &line : fileBytes(received()).split('\n')) {
-            const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() < 3)
-                continue;
-            QJsonObject request{{QStringLiteral("host"), QString::fromUtf8(parts.at(0))},
-                                {QStringLiteral("path"), QString::fromUtf8(parts.at(1))}};
-            for (const QByteArray &pair : parts.at(2).split('&')) {
-                const qsizetype eq = pair.indexOf('=');
-                QByteArray name = pair.left(eq), value = pair.mid(eq + 1);
-                name.replace('+', ' ');
-                value.replace('+', ' ');
-                request.insert(QString::fromUtf8(QByteArray::fromPercentEncoding(name)),
-                               QString::fromUtf8(QByteArray::fromPercentEncoding(value)));
-            }
-            list.append(request);
-        }
-        return list;
-    }
-
-private:
-    QString received() const { return m_folder.filePath(QStringLiteral("received.txt")); }
-
-    QTemporaryDir m_folder;
-    QProcess m_process;
-    quint16 m_port = 0;
-};
-
-// The browser's virtual time for an order's round trips, and the wall time any probe may take.
-constexpr int kOrderTimeMs = 20000;
-constexpr int kProbeTimeoutMs = 90000;
-
-// What every probe uses: the dialog opened in a page's window on a cart of its own, and the
-// buyer's steps through it.
-const QString kProbeHelpers = QStringLiteral(R"(
-var byId=function(f,id){return f.document.getElementById(id)};
-var text=function(f,id){var e=byId(f,id);return e?e.textContent:null};
-var cell=function(f,cls){var e=f.document.querySelector('#kx-market-dialog tr.'+cls+' td:last-child');return e?e.textContent:null};
-var rows=function(f){return Array.prototype.map.call(f.document.querySelectorAll('#kx-mdlg-totals tr'),function(r){return r.textContent})};
-var set=function(f,id,v){var e=byId(f,id);e.value=v;e.dispatchEvent(new f.Event('input'));e.dispatchEvent(new f.Event('change'))};
-var click=function(f,id){byId(f,id).click()};
-var cart=function(lines){return {l:lines,lines:function(done){done(this.l.map(function(x,i){return Object.assign({index:i},x)}))},
-  setQuantity:function(i,q){this.l[i].quantity=q},remove:function(i){this.l.splice(i,1)},clear:function(){this.l=[]}}};
-var teaAndPin=function(){return [{title:'Tea',code:'T1',price:1999,quantity:3,weight:0.5,found:true,
-  option_texts:[{title:'Colour',value:'Green'}],shop:'kx-id-s1',product:0,options:[-1,-1,-1]},
-  {title:'Pin',code:'',price:1,quantity:1,weight:0,found:true,option_texts:[],shop:'kx-id-s1',product:1,options:[-1,-1,-1]}]};
-// The dialog on a cart of the test's own.
-var show=function(f,lines){f.kx_dlgCart.source=cart(lines);f.KX_showMarketCartDialog()};
-var ready=function(f){return f.document&&f.document.readyState==='complete'&&typeof f.Translator!=='undefined'
-  &&typeof f.CONST_KX_GLOBAL_SETTINGS!=='undefined'};
-var withDialog=function(f,then){when(function(){return ready(f)},function(){
-  if(typeof f.KX_showMarketCartDialog!=='function')f.kx_loadScript('kx_dlg_emarket.js');
-  when(function(){return typeof f.KX_showMarketCartDialog==='function'},then)})};
-var fill=function(f){set(f,'kx-mdlg-first_name','Ann');set(f,'kx-mdlg-last_name','Lee');
-  set(f,'kx-mdlg-address1','2 Main St');set(f,'kx-mdlg-zip','69001');set(f,'kx-mdlg-city','Lyon');
-  set(f,'kx-mdlg-email','ann@buyer.test')};
-var billing=function(f){click(f,'kx-mdlg-billing-different');set(f,'kx-mdlg-billing_first_name','Bob');
-  set(f,'kx-mdlg-billing_last_name','Ray');set(f,'kx-mdlg-billing_address1','9 Rue Haute');
-  set(f,'kx-mdlg-billing_zip','1000');set(f,'kx-mdlg-billing_city','Bruxelles');set(f,'kx-mdlg-billing_country','BE')};
-var order=function(f,type,then,more){click(f,'kx-mdlg-checkout');fill(f);if(more)more(f);byId(f,'kx-mdlg-terms').click();
-  click(f,'kx-mdlg-payment-'+type);click(f,'kx-mdlg-order');
-  when(function(){return byId(f,'kx-mdlg-pay')||byId(f,'kx-mdlg-message')},then)};
-var watchOpen=function(f){var open=f.open;f.open=function(a,b){var w=open.call(f,a,b);f.kxOpened=w;return w}};
-var watchSubmit=function(f,then){var submit=f.HTMLFormElement.prototype.submit;f.HTMLFormElement.prototype.submit=function(){
-  var fields={};Array.prototype.forEach.call(this.elements,function(e){fields[e.name]=e.value});
-  then({id:this.id,action:this.action,target:this.target,fields:fields});
-  return submit.call(this)}};
-)");
 
 struct TableCase
 {
@@ -382,7 +141,7 @@ QJsonObject TestMarketDialog::tableResults()
 {
     if (!m_tables.isEmpty())
         return m_tables;
-    ShopSite shop;
+    shop_site::ShopSite shop;
     if (!shop.build())
         return {};
     QJsonArray cases;
@@ -392,7 +151,7 @@ QJsonObject TestMarketDialog::tableResults()
                                 QString::fromUtf8(row.code)});
     // What the order form would say of the shop's codes, as the checkout keeps it once asked.
     const QString codes = QStringLiteral("{SUMMER:{v:'10%'},FIVE:{v:'5'},GIFT:{v:'200'},DIME:{v:'10%'}}");
-    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, shop_site::kProbeHelpers + QStringLiteral(R"(
 var cases=%1;
 var f=frame(0);
 withDialog(f,function(){
@@ -429,7 +188,7 @@ withDialog(f,function(){
     LocalHttpServer server(shop.path());
     if (!server.start())
         return {};
-    m_tables = probeResult(server.url(QStringLiteral("probe.html")), {}, 5000, kProbeTimeoutMs);
+    m_tables = probeResult(server.url(QStringLiteral("probe.html")), {}, 5000, shop_site::kProbeTimeoutMs);
     return m_tables;
 }
 
@@ -494,19 +253,19 @@ void TestMarketDialog::ordersWithPhp()
 {
     if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
         QSKIP("no headless Chromium or no php-cli installed");
-    ShopSite shop;
+    shop_site::ShopSite shop;
     QVERIFY(shop.build());
     const QString capture = shop.mailCapture();
     QVERIFY(!capture.isEmpty());
     PhpTestServer php(shop.path());
     php.setIniSettings({QStringLiteral("sendmail_path=") + capture});
     QVERIFY(php.start());
-    PaymentServer paypal;
+    shop_site::PaymentServer paypal;
     QVERIFY(paypal.start());
 
     writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html"),
                              QStringLiteral("index.html"), QStringLiteral("index.html")},
-               kProbeHelpers + QStringLiteral(R"(
+               shop_site::kProbeHelpers + QStringLiteral(R"(
 // One buyer's browser keeps one unused number for its cart: the five orders go one after the other.
 var out={};var pending=5;var queue=[];
 var finish=function(key,value){out[key]=value;if(--pending===0)done(out);else queue.shift()()};
@@ -593,8 +352,8 @@ queue.push(function(){withDialog(h,function(){show(h,tampered);order(h,'paypal',
 })})});
 queue.shift()();
 )"));
-    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments(), kOrderTimeMs,
-                                                kProbeTimeoutMs);
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments(), shop_site::kOrderTimeMs,
+                                                shop_site::kProbeTimeoutMs);
     QVERIFY(!result.isEmpty());
     const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented));
 
@@ -720,13 +479,13 @@ void TestMarketDialog::ordersWithoutPhp()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    ShopSite shop;
+    shop_site::ShopSite shop;
     QVERIFY(shop.build());
-    PaymentServer paypal;
+    shop_site::PaymentServer paypal;
     QVERIFY(paypal.start());
     writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html"),
                              QStringLiteral("index.html"), QStringLiteral("index.html")},
-               kProbeHelpers + QStringLiteral(R"(
+               shop_site::kProbeHelpers + QStringLiteral(R"(
 var out={};var pending=5;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
 // Nobody to ask what a code is worth: no code is worth anything.
 var p=frame(4);
@@ -748,8 +507,8 @@ withDialog(h,function(){
 )"));
     LocalHttpServer server(shop.path());
     QVERIFY(server.start());
-    const QJsonObject result = probeResult(server.url(QStringLiteral("probe.html")), paypal.browserArguments(), kOrderTimeMs,
-                                                kProbeTimeoutMs);
+    const QJsonObject result = probeResult(server.url(QStringLiteral("probe.html")), paypal.browserArguments(), shop_site::kOrderTimeMs,
+                                                shop_site::kProbeTimeoutMs);
     QVERIFY(!result.isEmpty());
     for (const char *type : {"check", "wire", "custom"}) {
         const QJsonArray shown = result.value(QLatin1String(type)).toArray();
@@ -834,13 +593,13 @@ QJsonObject TestMarketDialog::emailResults()
 {
     if (!m_emails.isEmpty())
         return m_emails;
-    ShopSite shop;
+    shop_site::ShopSite shop;
     if (!shop.build())
         return {};
     QJsonArray addresses;
     for (const EmailCase &row : emailCases())
         addresses.append(row.address);
-    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, shop_site::kProbeHelpers + QStringLiteral(R"(
 var addresses=%1;
 var f=frame(0);
 withDialog(f,function(){
@@ -862,7 +621,7 @@ withDialog(f,function(){
     PhpTestServer php(shop.path());
     if (!php.start())
         return {};
-    m_emails = probeResult(php.url(QStringLiteral("probe.html")), {}, kOrderTimeMs, kProbeTimeoutMs);
+    m_emails = probeResult(php.url(QStringLiteral("probe.html")), {}, shop_site::kOrderTimeMs, shop_site::kProbeTimeoutMs);
     return m_emails;
 }
 
@@ -897,9 +656,9 @@ void TestMarketDialog::refusalsNamed()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    ShopSite shop;
+    shop_site::ShopSite shop;
     QVERIFY(shop.build());
-    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, shop_site::kProbeHelpers + QStringLiteral(R"(
 var f=frame(0);
 when(function(){return ready(f)},function(){
   f.kx_loadScript('kx_dlg_emarket.js');
@@ -941,17 +700,17 @@ void TestMarketDialog::paypalRefusalIsShown()
 {
     if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
         QSKIP("no headless Chromium or no php-cli installed");
-    ShopSite shop;
+    shop_site::ShopSite shop;
     QVERIFY(shop.build());
     const QString capture = shop.mailCapture();
     QVERIFY(!capture.isEmpty());
     PhpTestServer php(shop.path());
     php.setIniSettings({QStringLiteral("sendmail_path=") + capture});
     QVERIFY(php.start());
-    PaymentServer paypal;
+    shop_site::PaymentServer paypal;
     QVERIFY(paypal.start());
     writeProbe(shop.path(), {QStringLiteral("index.html"), QStringLiteral("index.html"), QStringLiteral("index.html")},
-               kProbeHelpers + QStringLiteral(R"(
+               shop_site::kProbeHelpers + QStringLiteral(R"(
 var out={};var pending=3;var finish=function(key,value){out[key]=value;if(--pending===0)done(out)};
 var refused=function(i,key,lines,more){var f=frame(i);
   withDialog(f,function(){var submitted=[];watchSubmit(f,function(form){submitted.push(form.id)});
@@ -977,8 +736,8 @@ withDialog(big,function(){var lines=[];for(var i=0;i<201;++i)lines.push({title:'
   click(big,'kx-mdlg-payment-paypal');click(big,'kx-mdlg-order');
   finish('big',[text(big,'kx-mdlg-error'),!!byId(big,'kx-mdlg-pay')])});
 )"));
-    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments(), kOrderTimeMs,
-                                           kProbeTimeoutMs);
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), paypal.browserArguments(), shop_site::kOrderTimeMs,
+                                           shop_site::kProbeTimeoutMs);
     QVERIFY(!result.isEmpty());
     QCOMPARE(result.value(QStringLiteral("line")).toArray(),
              (QJsonArray{QStringLiteral("The server refused the order (Your cart)"), false, QJsonArray(), 2, false, true}));
@@ -998,7 +757,7 @@ QJsonObject TestMarketDialog::codeResults()
 {
     if (!m_codes.isEmpty())
         return m_codes;
-    ShopSite shop;
+    shop_site::ShopSite shop;
     if (!shop.build())
         return {};
     QJsonArray codes;
@@ -1007,7 +766,7 @@ QJsonObject TestMarketDialog::codeResults()
         codes.append(QString::fromUtf8(code));
     // One code after the other: the four that are no code of the shop, each asked and then
     // ordered, make eight wrong guesses, which the order form still answers.
-    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, shop_site::kProbeHelpers + QStringLiteral(R"(
 var codes=%1;
 var f=frame(0);
 withDialog(f,function(){
@@ -1037,7 +796,7 @@ withDialog(f,function(){
     PhpTestServer php(shop.path());
     if (!php.start())
         return {};
-    m_codes = probeResult(php.url(QStringLiteral("probe.html")), {}, kOrderTimeMs, kProbeTimeoutMs);
+    m_codes = probeResult(php.url(QStringLiteral("probe.html")), {}, shop_site::kOrderTimeMs, shop_site::kProbeTimeoutMs);
     return m_codes;
 }
 
@@ -1077,9 +836,9 @@ void TestMarketDialog::reloadsKeepTheNumber()
 {
     if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
         QSKIP("no headless Chromium or no php-cli installed");
-    ShopSite shop;
+    shop_site::ShopSite shop;
     QVERIFY(shop.build());
-    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, shop_site::kProbeHelpers + QStringLiteral(R"(
 var f=frame(0);var shown=[];
 var load=function(){withDialog(f,function(){show(f,teaAndPin());order(f,'check',function(){
   var pay=byId(f,'kx-mdlg-pay');
@@ -1091,7 +850,7 @@ load();
 )"));
     PhpTestServer php(shop.path());
     QVERIFY(php.start());
-    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), {}, 7 * kOrderTimeMs, kProbeTimeoutMs);
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), {}, 7 * shop_site::kOrderTimeMs, shop_site::kProbeTimeoutMs);
     const QJsonArray shown = result.value(QStringLiteral("shown")).toArray();
     QCOMPARE(shown.size(), 7);
     QVERIFY2(shown.at(0).toString().contains(QLatin1String("Print your order")), qPrintable(shown.at(0).toString()));
@@ -1106,7 +865,7 @@ void TestMarketDialog::aNewBuyerIsNeverShutOut()
 {
     if (HeadlessBrowser::program().isEmpty() || PhpTestServer::program().isEmpty())
         QSKIP("no headless Chromium or no php-cli installed");
-    ShopSite shop;
+    shop_site::ShopSite shop;
     shop.copyToBuyer = true;
     QVERIFY(shop.build());
     const QString capture = shop.mailCapture();
@@ -1152,7 +911,7 @@ void TestMarketDialog::aNewBuyerIsNeverShutOut()
     for (auto it = numbers.cbegin(); it != numbers.cend(); ++it)
         QCOMPARE(it.value(), it.key() == QLatin1String("v6") ? 1 : 5);
 
-    writeProbe(shop.path(), {QStringLiteral("index.html")}, kProbeHelpers + QStringLiteral(R"(
+    writeProbe(shop.path(), {QStringLiteral("index.html")}, shop_site::kProbeHelpers + QStringLiteral(R"(
 var f=frame(0);
 withDialog(f,function(){watchOpen(f);show(f,teaAndPin());order(f,'check',function(){
   var pay=byId(f,'kx-mdlg-pay');
@@ -1164,7 +923,7 @@ withDialog(f,function(){watchOpen(f);show(f,teaAndPin());order(f,'check',functio
     r.error=text(f,'kx-mdlg-error');r.page=f.kxOpened&&f.kxOpened.document.body?f.kxOpened.document.body.innerText:'';
     r.done=!!byId(f,'kx-mdlg-done');r.after=byId(f,'kx-market-dialog').innerText;done(r)})})});
 )"));
-    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), {}, kOrderTimeMs, kProbeTimeoutMs);
+    const QJsonObject result = probeResult(php.url(QStringLiteral("probe.html")), {}, shop_site::kOrderTimeMs, shop_site::kProbeTimeoutMs);
     const QString json = QString::fromUtf8(QJsonDocument(result).toJson(QJsonDocument::Indented));
     QVERIFY2(!result.contains(QStringLiteral("refused")), qPrintable(json));
     QVERIFY2(result.value(QStringLiteral("dialog")).toString().contains(QLatin1String("Print your order")), qPrintable(json));
@@ -1224,14 +983,14 @@ void TestMarketDialog::screenshots()
 {
     if (HeadlessBrowser::program().isEmpty())
         QSKIP("no headless Chromium installed");
-    ShopSite shop;
+    shop_site::ShopSite shop;
     QVERIFY(shop.build());
     // The cart and the checkout side by side, for a person to look at.
     const QString page = QStringLiteral(
         "<!DOCTYPE html><html><body style='margin:0;display:flex'>"
         "<iframe id='a' src='index.html' style='width:660px;height:560px;border:0'></iframe>"
         "<iframe id='b' src='index.html' style='width:660px;height:900px;border:0'></iframe><script>\n")
-                         + kProbeHelpers + QStringLiteral(R"(
+                         + shop_site::kProbeHelpers + QStringLiteral(R"(
 function when(test,then){(function poll(){if(test())then();else setTimeout(poll,20)})()}
 window.addEventListener('load',function(){
   var a=document.getElementById('a').contentWindow,b=document.getElementById('b').contentWindow;

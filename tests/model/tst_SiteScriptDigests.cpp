@@ -1,0 +1,193 @@
+#include "support/FileBytes.h"
+
+#include "components/form/FormPostScriptFile.h"
+#include "model/ProjectGeneralSettings.h"
+#include "model/WebLibraries.h"
+#include "model/WebProject.h"
+#include "shop/MarketPrintForm.h"
+
+#include <QCryptographicHash>
+#include <QMap>
+#include <QtTest>
+
+namespace site_script_digests {
+
+// A file the installation sends into sites: the number sites follow it by ("-" for none) and
+// the SHA-256 of its bytes.
+struct Published
+{
+    QString number;
+    QString digest;
+    QString raise; // where its number is raised
+};
+
+const QString kResources = QStringLiteral(QV_BUILD_DIR "/datas/resources_project/");
+
+QString digestOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("missing");
+    return QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
+}
+
+// Every library file and PHP script of the build, by its path below the data folder's
+// resources_project, with the number a site made before follows it by.
+QMap<QString, Published> builtScripts()
+{
+    QMap<QString, Published> scripts;
+    WebProject project;
+    project.generalSettings().setHasWebRenderingFlash(true);
+    project.generalSettings().setHasMobileVersion(true);
+    WebLibraries libraries;
+    libraries.setOwner(&project);
+    libraries.update();
+    QStringList refs;
+    for (const MultilangReference &entry : libraries.libraries())
+        refs << entry.getRef();
+    // Sent only to hosts that protect the site's database folder.
+    refs << QStringLiteral("tessaline_private/php/_.htaccess");
+    const QString folder = WebLibraries::libraryFolder();
+    for (const QString &ref : std::as_const(refs)) {
+        // The copy a site's next publication sends: its newest numbered copy, else the file itself.
+        MultilangReference entry(ref);
+        entry.setPublication(ref);
+        QString number = QStringLiteral("-");
+        QString source = ref;
+        if (WebLibraries::scanLatestVersion(folder, entry)) {
+            source = entry.modification();
+            const QString name = source.mid(source.lastIndexOf(QLatin1Char('/')) + 1);
+            const qsizetype at = name.indexOf(QLatin1Char('@'));
+            const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+            number = name.mid(at + 1, dot > at ? dot - at - 1 : -1);
+        }
+        scripts.insert(QStringLiteral("file_resources/") + ref,
+                       {number, digestOf(folder + source),
+                        QStringLiteral("QV_RUNTIME_VERSIONS in cmake/SiteRuntime.cmake")});
+    }
+    // The order form and the form script reach sites by their content versions.
+    const QString form = QString::number(MarketPrintForm(QStringLiteral("php")).contentVersion());
+    for (const char *path :
+         {"market_print_form/vrenk_market_print_form.php", "market_print_form/templates/market_global_form.html"})
+        scripts.insert(QLatin1String(path), {form, digestOf(kResources + QLatin1String(path)),
+                                             QStringLiteral("MarketPrintForm::contentVersion")});
+    scripts.insert(FormPostScriptFile::prologuePath(),
+                   {QString::number(FormPostScriptFile().contentVersion()),
+                    digestOf(kResources + FormPostScriptFile::prologuePath()),
+                    QStringLiteral("the version in FormPostScriptFile's constructor")});
+    return scripts;
+}
+
+// A list's lines, "path number digest", by path; comments and blank lines left out.
+QMap<QString, Published> listed(const QString &path)
+{
+    QMap<QString, Published> lines;
+    for (const QByteArray &line : fileBytes(path).split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3 && !line.startsWith('#'))
+            lines.insert(QString::fromUtf8(fields.at(0)),
+                         {QString::fromUtf8(fields.at(1)), QString::fromUtf8(fields.at(2)), {}});
+    }
+    return lines;
+}
+
+QString lineOf(const QString &path, const Published &script)
+{
+    return path + QLatin1Char(' ') + script.number + QLatin1Char(' ') + script.digest;
+}
+
+} // namespace site_script_digests
+
+using namespace site_script_digests;
+
+// Sites made before get a library file or PHP script again only when the number they follow it
+// by rises: a file whose bytes changed under the same number never reaches them.
+class TestSiteScriptDigests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void changedScriptsRaiseTheirNumber();
+    void changedSinceTheEarlierRelease();
+
+private:
+    QString m_previousFolder;
+};
+
+void TestSiteScriptDigests::initTestCase()
+{
+    m_previousFolder = QDir::currentPath();
+    // The library folder is found relative to the program's folder.
+    QVERIFY(QDir::setCurrent(QStringLiteral(QV_BUILD_DIR)));
+}
+
+void TestSiteScriptDigests::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+// The committed list holds each file's number and digest; every line the build makes is
+// written to site_script_digests.txt in the build folder, to take over once the numbers rose.
+void TestSiteScriptDigests::changedScriptsRaiseTheirNumber()
+{
+    const QMap<QString, Published> built = builtScripts();
+    const QString listPath = QStringLiteral(QV_TEST_DATA "/site_script_digests.txt");
+    const QMap<QString, Published> list = listed(listPath);
+    QStringList current;
+    for (auto it = built.cbegin(); it != built.cend(); ++it)
+        current << lineOf(it.key(), it.value());
+    QVERIFY(writeFileBytes(QStringLiteral(QV_BUILD_DIR "/site_script_digests.txt"),
+                           (current.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8()));
+    QVERIFY2(!list.isEmpty(), qPrintable(listPath));
+    QStringList faults;
+    for (auto it = built.cbegin(); it != built.cend(); ++it) {
+        const QString line = lineOf(it.key(), it.value());
+        QVERIFY2(it.value().digest != QLatin1String("missing"), qPrintable(it.key()));
+        const auto known = list.constFind(it.key());
+        if (known == list.cend()) {
+            faults << QStringLiteral("%1 is not listed: list it as \"%2\"").arg(it.key(), line);
+        } else if (known->number == it.value().number && known->digest != it.value().digest) {
+            const bool numbered = it.value().number != QLatin1String("-");
+            faults << QStringLiteral("%1 changed while sites made before hold it under the number %2 (listed %3, "
+                                     "built %4): they would never get it. %5 (%6), then list it as \"%7\"")
+                          .arg(it.key(), it.value().number, known->digest.left(12), it.value().digest.left(12),
+                               numbered ? QStringLiteral("Raise its number") : QStringLiteral("Give it a numbered copy"),
+                               it.value().raise,
+                               lineOf(it.key(), {numbered ? QString::number(it.value().number.toInt() + 1)
+                                                          : QStringLiteral("1"),
+                                                 it.value().digest, {}}));
+        } else if (known->number != it.value().number) {
+            const bool lower = it.value().number == QLatin1String("-")
+                               || (known->number != QLatin1String("-") && it.value().number.toInt() < known->number.toInt());
+            faults << (lower ? QStringLiteral("%1: its number went down from %2 to %3, which sites never follow")
+                                   .arg(it.key(), known->number, it.value().number)
+                             : QStringLiteral("%1: its number rose from %2: list it as \"%3\"").arg(it.key(), known->number, line));
+        }
+    }
+    for (auto it = list.cbegin(); it != list.cend(); ++it) {
+        if (!built.contains(it.key()))
+            faults << QStringLiteral("%1 is listed but no longer built: take its line out").arg(it.key());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(QLatin1Char('\n'))));
+}
+
+// The files as the earlier release sent them: each that differs now has risen.
+void TestSiteScriptDigests::changedSinceTheEarlierRelease()
+{
+    const QMap<QString, Published> built = builtScripts();
+    const QMap<QString, Published> earlier = listed(QStringLiteral(QV_TEST_DATA "/earlier_release_digests.txt"));
+    QVERIFY(!earlier.isEmpty());
+    QStringList faults;
+    for (auto it = earlier.cbegin(); it != earlier.cend(); ++it) {
+        const auto now = built.constFind(it.key());
+        if (now != built.cend() && now->number == it.value().number && now->digest != it.value().digest)
+            faults << QStringLiteral("%1 changed since the earlier release under the same number %2")
+                          .arg(it.key(), it.value().number);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QV_TEST_GUILESS_MAIN(TestSiteScriptDigests)
+#include "tst_SiteScriptDigests.moc"

@@ -1,0 +1,1200 @@
+<?php
+// The site's blog comments. Visitors read and post them from the pages; the site's owner lists
+// and deletes them from the program. Every answer is XML under <is_blogslike>.
+//   GET  ?action=get_comments&list_id=<blog id>&limit=<n>[&before=<comment id>]
+//        a page of one blog: its newest comments (at most n, at most 20, and a bounded size),
+//        older than the given comment when one is given, with the blog's count (<total>) and
+//        whether older ones remain (<more>); n=0 gives the count alone
+//   POST ?action=get_comments[&list_id=<blog id>]  with id=<moderation key>
+//        the moderation listing: the newest comments of every blog, or of one, up to a bound,
+//        and the blogs near their bound or full
+//   POST ?action=delete_comment  with id_comment=<n>[,<n>...] and id=<moderation key>
+//   POST ?action=post_comment  with blog_id, author, comment and optionally url
+// The key travels only in a request's body: an address is written to the server's logs, so a key
+// in one is refused unread. Each blog keeps its comments in a file of its own in the site's
+// private folder: PHP that stops at once, then a line naming the blog and one line per comment,
+// oldest first, all JSON without any "<", so that the file shows nothing when requested. Files are
+// only ever read and written a line at a time, so that no store, however large, takes the script's
+// memory. Only the blogs of the site's pages take comments (their ids are published with the
+// site); one client may post only a few in a row and hold only a small share of a blog, and each
+// blog has a bound of its own, which a client's first comment of the window passes, and a ceiling
+// twice as high, which no comment passes.
+
+// What the site's scripts keep for themselves on the host: the site's random key, who a client
+// is, and the windows that bound what one client may ask. Each script is built with this text in
+// place of its @KX_PRIVATE_STATE@ line.
+
+// Private state is kept in PHP files that stop at once, so that a server that serves the private
+// folder shows nothing of it; what follows the guard never holds a "<".
+define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
+define('KX_PRIVATE_DIR', __DIR__ . '/tessaline_private');
+// No state file grows past this, however many clients come: past it the oldest entries go first,
+// or, in a state that bounds mail, no entry is taken until one no longer counts; a longer file is
+// started over unread. Reading one costs the script no more, and a small one what it holds.
+define('KX_STATE_MAX_BYTES', 1048576);
+
+// The site's private folder, made when missing, or else the server's temporary folder; '' when
+// neither is writable.
+function kx_private_folder()
+{
+    if (!is_dir(KX_PRIVATE_DIR))
+        @mkdir(KX_PRIVATE_DIR, 0700, true);
+    foreach (array(KX_PRIVATE_DIR, sys_get_temp_dir()) as $folder) {
+        if (is_string($folder) && $folder !== '' && is_dir($folder) && is_writable($folder))
+            return $folder;
+    }
+    return '';
+}
+
+function kx_secret_read($path)
+{
+    $text = @file_get_contents($path, false, null, 0, 256);
+    return is_string($text) && preg_match('/^<\?php exit; \?>\n([0-9a-f]{64})$/D', $text, $m) ? $m[1] : '';
+}
+
+// A random key made on the server the first time it is needed, never sent anywhere. It is made
+// once and whole: one request at a time writes it beside its place and links it there, so that
+// no request reads it half-written and goes on without it, and none replaces a key in use.
+function kx_site_secret($folder)
+{
+    if ($folder === '')
+        return '';
+    $path = $folder . '/kx_site_secret_' . md5(__DIR__) . '.php';
+    // A folder in the key's place, which no request can take away: the key is kept in the
+    // server's temporary folder, as it is on a host without a private folder.
+    if (is_dir($path)) {
+        $temp = sys_get_temp_dir();
+        return $folder !== $temp && is_dir($temp) && is_writable($temp) ? kx_site_secret($temp) : '';
+    }
+    $secret = kx_secret_read($path);
+    if ($secret !== '')
+        return $secret;
+    $lock = @fopen($folder . '/kx_site_secret_lock_' . md5(__DIR__) . '.php', 'c');
+    $locked = $lock !== false && flock($lock, LOCK_EX);
+    $secret = kx_secret_read($path);
+    if ($secret === '') {
+        $beside = $folder . '/kx_site_secret_new_' . bin2hex(random_bytes(8)) . '.php';
+        $text = KX_PRIVATE_GUARD . bin2hex(random_bytes(32));
+        // Made unreadable to others from the start: a server's temporary folder is shared.
+        $mask = umask(0077);
+        $handle = @fopen($beside, 'x');
+        umask($mask);
+        if ($handle !== false) {
+            @chmod($beside, 0600);
+            $written = @fwrite($handle, $text) === strlen($text) && fflush($handle);
+            fclose($handle);
+            // Only the lock's holder replaces a damaged key; a host without links gets it renamed.
+            if ($written && !@link($beside, $path) && ($locked || !file_exists($path)))
+                @rename($beside, $path);
+            @unlink($beside);
+        }
+        $secret = kx_secret_read($path);
+    }
+    if ($locked)
+        flock($lock, LOCK_UN);
+    if ($lock !== false)
+        fclose($lock);
+    return $secret;
+}
+
+// A peer that may speak for a client: a proxy of the host's own network.
+function kx_near_peer($address)
+{
+    if (filter_var($address, FILTER_VALIDATE_IP) === false)
+        return false;
+    $packed = inet_pton($address);
+    if (strlen($packed) === 16 && strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
+        return kx_near_peer(inet_ntop(substr($packed, 12)));
+    return $address === '::1' || strncmp($address, '127.', 4) === 0
+        || filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_NO_PRIV_RANGE) === false;
+}
+
+// The client's address: the peer's, or behind a proxy of the host the last hop it forwarded. A
+// forwarded address from anyone else, or any hop before the last, is the client's own word.
+function kx_client_address()
+{
+    $peer = isset($_SERVER['REMOTE_ADDR']) ? trim((string)$_SERVER['REMOTE_ADDR']) : '';
+    if (kx_near_peer($peer) && isset($_SERVER['HTTP_X_FORWARDED_FOR']) && is_string($_SERVER['HTTP_X_FORWARDED_FOR'])) {
+        $hops = explode(',', $_SERVER['HTTP_X_FORWARDED_FOR']);
+        $last = trim((string)end($hops));
+        if (filter_var($last, FILTER_VALIDATE_IP) !== false)
+            return $last;
+    }
+    return $peer;
+}
+
+// One client: an IPv4 address, or an IPv6 network of 64 bits, which one subscriber holds whole.
+function kx_client_network($address)
+{
+    $packed = filter_var($address, FILTER_VALIDATE_IP) !== false ? inet_pton($address) : false;
+    if ($packed === false)
+        return (string)$address;
+    if (strlen($packed) === 4)
+        return inet_ntop($packed);
+    if (strncmp($packed, str_repeat("\0", 10) . "\xff\xff", 12) === 0)
+        return inet_ntop(substr($packed, 12));
+    return bin2hex(substr($packed, 0, 8)) . '/64';
+}
+
+// Who asked, as a keyed hash: enough to count requests, and no address is kept.
+function kx_client_key($secret)
+{
+    return substr(hash_hmac('sha256', kx_client_network(kx_client_address()), $secret !== '' ? $secret : __DIR__), 0, 32);
+}
+
+// A state file of the private folder: its place there, or, when something that is no file
+// holds that place and cannot be taken away, the same name in the server's temporary folder.
+function kx_state_handle($folder, $name)
+{
+    $temp = sys_get_temp_dir();
+    foreach (array($folder, $temp) as $n => $place) {
+        if ($n > 0 && ($place === $folder || !is_string($place) || $place === '' || !is_dir($place) || !is_writable($place)))
+            break;
+        $path = $place . '/' . $name . '_' . md5(__DIR__) . '.php';
+        // Other users of the host may read the temporary folder.
+        $mask = $place === $temp ? umask(0077) : null;
+        $handle = @fopen($path, 'c+');
+        if ($handle === false && @unlink($path))
+            $handle = @fopen($path, 'c+');
+        if ($mask !== null)
+            umask($mask);
+        if ($handle !== false)
+            return $handle;
+    }
+    return false;
+}
+
+// What a state file held open holds: its size first, so that a small state costs what it holds;
+// false for a file past the bound, which is not read, or one that cannot be read.
+function kx_state_text($handle)
+{
+    $stat = fstat($handle);
+    if ($stat === false || $stat['size'] > KX_STATE_MAX_BYTES || fseek($handle, 0) !== 0)
+        return false;
+    $text = '';
+    while (strlen($text) < $stat['size']) {
+        $block = fread($handle, $stat['size'] - strlen($text));
+        if (!is_string($block) || $block === '')
+            break;
+        $text .= $block;
+    }
+    return $text;
+}
+
+// A state file of the private folder, locked until it is closed. After the guard, one line an
+// entry, oldest first: "<kind> <key> <time>", the key a client's or an order number. $windows
+// gives how long each kind's entries count, in seconds; older ones count no more, and go, with
+// the kinds not listed, when the file is next rewritten. A file that is damaged, over its bound
+// or that cannot be opened is started over. Null when no file can be kept.
+// A strict state never lets an entry that counts go: an entry that would not fit is refused
+// (kx_state_add), so that a bound on mail is never forgotten; any other state makes room by
+// keeping its newest entries.
+function kx_state_open($folder, $name, $windows, $strict = false)
+{
+    if ($folder === '')
+        return null;
+    $handle = kx_state_handle($folder, $name);
+    if ($handle === false)
+        return null;
+    if (!flock($handle, LOCK_EX)) {
+        fclose($handle);
+        return null;
+    }
+    $guard = strlen(KX_PRIVATE_GUARD);
+    $text = kx_state_text($handle);
+    $stored = is_string($text) ? strlen($text) : -1;
+    $fresh = $stored < $guard || strncmp($text, KX_PRIVATE_GUARD, $guard) !== 0
+        || ($stored > $guard && preg_match('/^[a-z]+ /', substr($text, $guard, 16)) !== 1);
+    // A last line that a write did not end is left out.
+    $text = $fresh ? KX_PRIVATE_GUARD : substr($text, 0, strrpos($text, "\n") + 1);
+    // 'length': what the file keeps of its bytes; none when it is started over.
+    return array('handle' => $handle, 'text' => $text, 'added' => '', 'windows' => $windows, 'now' => time(),
+                 'length' => $fresh ? 0 : strlen($text), 'strict' => $strict);
+}
+
+// Where the entries newer than $since begin in a state's text, its lines being in time order.
+function kx_state_since($text, $since)
+{
+    $low = strlen(KX_PRIVATE_GUARD);
+    $high = strlen($text);
+    while ($low < $high) {
+        $middle = $low + intdiv($high - $low, 2);
+        $start = $middle === $low ? $low : strpos($text, "\n", $middle - 1) + 1;
+        if ($start >= $high)
+            $start = $low;
+        $end = strpos($text, "\n", $start);
+        $line = substr($text, $start, $end - $start);
+        $space = strrpos($line, ' ');
+        if ($space !== false && (int)substr($line, $space + 1) > $since)
+            $high = $start;
+        else
+            $low = $end + 1;
+    }
+    return $low;
+}
+
+// How many entries of that kind within its window: of one key, or of all when the key is null.
+function kx_state_count($state, $kind, $key = null)
+{
+    $from = kx_state_since($state['text'], $state['now'] - $state['windows'][$kind]);
+    return substr_count($state['text'], "\n" . $kind . ' ' . ($key === null ? '' : $key . ' '), $from - 1);
+}
+
+// Adds an entry; false, and nothing added, when a strict state has no room left for it without
+// letting an entry that counts go.
+function kx_state_add(&$state, $kind, $key)
+{
+    $line = $kind . ' ' . $key . ' ' . $state['now'] . "\n";
+    if (!kx_state_room($state, $kind, $key))
+        return false;
+    $state['text'] .= $line;
+    $state['added'] .= $line;
+    return true;
+}
+
+// Whether an entry fits a strict state without letting an entry that counts go; what no longer
+// counts makes room, the file then written whole. Any other state always has room.
+function kx_state_room(&$state, $kind, $key)
+{
+    $line = strlen($kind . ' ' . $key . ' ' . $state['now'] . "\n");
+    if (!$state['strict'] || strlen($state['text']) + $line <= KX_STATE_MAX_BYTES)
+        return true;
+    $kept = kx_state_kept($state['text'], $state['windows'], $state['now'], KX_STATE_MAX_BYTES);
+    if (strlen($kept) + $line > KX_STATE_MAX_BYTES)
+        return false;
+    $state['text'] = $kept;
+    $state['length'] = 0;
+    return true;
+}
+
+// The newest entries of a state's text that still count, in at most $room bytes. Read from the
+// end a line at a time, up to the first that counts no more: the text is in time order. The lines
+// kept are copied by runs, not one by one.
+function kx_state_kept($text, $windows, $now, $room)
+{
+    $guard = strlen(KX_PRIVATE_GUARD);
+    $oldest = $now - max($windows);
+    $pieces = array();
+    $size = $guard;
+    // Lines from $end to $run are kept, not yet copied.
+    $end = strlen($text);
+    $run = $end;
+    while ($end > $guard) {
+        $start = strrpos($text, "\n", $end - 2 - strlen($text)) + 1;
+        $fields = explode(' ', substr($text, $start, $end - $start - 1), 4);
+        $valid = count($fields) === 3 && preg_match('/^[0-9]{1,12}$/D', $fields[2]) === 1;
+        if ($valid && ((int)$fields[2] <= $oldest || $size + $end - $start > $room))
+            break;
+        if (!$valid || !isset($windows[$fields[0]]) || (int)$fields[2] <= $now - $windows[$fields[0]]) {
+            if ($run > $end)
+                $pieces[] = substr($text, $end, $run - $end);
+            $run = $start;
+        } else {
+            $size += $end - $start;
+        }
+        $end = $start;
+    }
+    if ($run > $end)
+        $pieces[] = substr($text, $end, $run - $end);
+    return KX_PRIVATE_GUARD . implode('', array_reverse($pieces));
+}
+
+// Writes what the state gained and lets the file go. Entries are added at the file's end; the
+// file is rewritten when it would pass its bound, and when entries that no longer count are half
+// of it, so that each rewrite is paid for by many requests: any other state is then rewritten to
+// its newest half, a strict one keeps all that count.
+function kx_state_close($state)
+{
+    $handle = $state['handle'];
+    $text = $state['text'];
+    $guard = strlen(KX_PRIVATE_GUARD);
+    $old = kx_state_since($text, $state['now'] - max($state['windows'])) - $guard;
+    $at = $state['length'];
+    $ok = true;
+    if (strlen($text) > KX_STATE_MAX_BYTES || $old * 2 > strlen($text) - $guard) {
+        $text = kx_state_kept($text, $state['windows'], $state['now'],
+                              $state['strict'] ? KX_STATE_MAX_BYTES : KX_STATE_MAX_BYTES / 2);
+        $ok = ftruncate($handle, 0) && rewind($handle) && @fwrite($handle, $text) === strlen($text) && fflush($handle);
+    } elseif ($state['added'] !== '' || $at === 0) {
+        $more = substr($text, $at);
+        $ok = ftruncate($handle, $at) && fseek($handle, $at) === 0 && @fwrite($handle, $more) === strlen($more)
+            && fflush($handle);
+    }
+    flock($handle, LOCK_UN);
+    fclose($handle);
+    return $ok;
+}
+
+// '' when the client may spend one more of a kind of the state, else the refusal: the client's
+// own bound or the site's. A client's first of the window never waits for the others, so that a
+// few networks cannot close a service for everyone, unless the site's bound holds from the first.
+function kx_budget_refusal($state, $kind, $client, $burst, $siteBurst, $siteFromFirst = false)
+{
+    $mine = kx_state_count($state, $kind, $client);
+    if ($mine >= $burst)
+        return 'client';
+    if (($mine > 0 || $siteFromFirst) && kx_state_count($state, $kind) >= $siteBurst)
+        return 'site';
+    return '';
+}
+
+// Guesses of a secret one client may make in a window: a code, a key. Each wrong one spends
+// one; past the bound every guess reads as wrong, the right one too.
+define('KX_GUESS_BURST', 8);
+define('KX_GUESS_WINDOW', 600);
+
+// Whether a guess at $what ('promo', 'moderation') is right: $check says so, while the client has
+// guesses left; a wrong one is counted. $past tells whether the client was past its guesses.
+// Where nothing can be counted no guess is right. Each secret's guesses have a file of their own,
+// so that guesses of one never push out those of the other: other clients push a guesser's
+// wrong guesses out of its file only with some 10,480 newer ones, from 1,310 networks at least,
+// which could as well have spent those guesses themselves.
+function kx_guess_right($what, $check, &$past = null)
+{
+    $past = false;
+    $folder = kx_private_folder();
+    $client = kx_client_key(kx_site_secret($folder));
+    $state = kx_state_open($folder, $what === 'promo' ? 'kx_guesses' : 'kx_' . $what . '_guesses',
+                           array($what => KX_GUESS_WINDOW));
+    if ($state === null)
+        return false;
+    $past = kx_budget_refusal($state, $what, $client, KX_GUESS_BURST, PHP_INT_MAX) !== '';
+    $right = !$past && $check();
+    // Guesses past the bound are not kept: the state stays small whatever a client sends.
+    if (!$past && !$right)
+        kx_state_add($state, $what, $client);
+    kx_state_close($state);
+    return $right;
+}
+
+// A one-line text without the separators that would break it into lines.
+function kx_one_line($text)
+{
+    return preg_replace('/[\x{0085}\x{2028}\x{2029}]/u', ' ', (string)$text) ?? (string)$text;
+}
+
+define('KX_BLOG_PRIVATE', KX_PRIVATE_DIR . '/');
+// The single store of the earlier versions of this script, moved into the blogs' files once.
+define('KX_BLOG_OLD_DATA', KX_BLOG_PRIVATE . 'kx_blog_comments.php');
+define('KX_BLOG_STATE', KX_BLOG_PRIVATE . 'kx_blog_state.php');
+define('KX_BLOG_IDS', KX_BLOG_PRIVATE . 'kx_blog_ids.php');
+define('KX_BLOG_GUARD', KX_PRIVATE_GUARD);
+define('KX_BLOG_JSON', JSON_UNESCAPED_UNICODE | JSON_HEX_TAG);
+define('KX_BLOG_MAX_ID', 200);
+define('KX_BLOG_MAX_AUTHOR', 80);
+define('KX_BLOG_MAX_URL', 300);
+define('KX_BLOG_MAX_COMMENT', 4000);
+define('KX_BLOG_MAX_PER_BLOG', 2000);
+define('KX_BLOG_MAX_BLOG_BYTES', 16000000);
+// No comment passes this, not even a client's first of the window: past the bounds a blog grows
+// only by the first comments of new clients, and so many clients could grow it without end.
+define('KX_BLOG_CEILING_COMMENTS', 2 * KX_BLOG_MAX_PER_BLOG);
+define('KX_BLOG_CEILING_BYTES', 2 * KX_BLOG_MAX_BLOG_BYTES);
+// Longer than the line of any comment, its text escaped at worst: a longer line is no comment.
+define('KX_BLOG_MAX_LINE', 32768);
+define('KX_BLOG_MAX_PER_CLIENT', 20);
+define('KX_BLOG_BURST', 5);
+define('KX_BLOG_WINDOW', 600);
+// The longest state this script writes: a longer one is damaged, and its next id found again.
+define('KX_BLOG_STATE_MAX', 64);
+define('KX_BLOG_PAGE', 20);
+define('KX_BLOG_PAGE_BYTES', 32000);
+define('KX_BLOG_LIST_BYTES', 8000000);
+// A blog past this share of its bound is shown to the owner in the moderation listing.
+define('KX_BLOG_NEAR_PERCENT', 90);
+
+function kx_blog_attr($text)
+{
+    // Line feeds in an attribute value would be read back as blanks.
+    $text = htmlspecialchars((string)$text, ENT_QUOTES | ENT_XML1 | ENT_SUBSTITUTE, 'UTF-8');
+    return str_replace(array("\r", "\n", "\t"), array('&#13;', '&#10;', '&#9;'), $text);
+}
+
+// The answer's opening, up to its comments; $extra: more children of the root.
+function kx_blog_answer_start($ok, $error, $extra = '')
+{
+    header('Content-Type: text/xml; charset=utf-8');
+    header('Cache-Control: no-store');
+    header('X-Content-Type-Options: nosniff');
+    echo '<?xml version="1.0" encoding="UTF-8"?>' . "\n<is_blogslike>\n"
+        . '<result_operation val="' . ($ok ? '1' : '0') . "\"/>\n"
+        . '<error val="' . kx_blog_attr($error) . "\"/>\n" . $extra . "<comments>\n";
+}
+
+function kx_blog_answer_end()
+{
+    echo "</comments>\n</is_blogslike>\n";
+    exit;
+}
+
+// $items: comments already written as XML.
+function kx_blog_answer($ok, $items, $error, $extra = '')
+{
+    kx_blog_answer_start($ok, $error, $extra);
+    echo implode('', $items);
+    kx_blog_answer_end();
+}
+
+function kx_blog_item($blogId, $c)
+{
+    return '<comment><id_article val="' . kx_blog_attr($blogId) . '"/><key_site val=""/>'
+        . '<id_comment val="' . (int)$c['id'] . '"/><comment val="' . kx_blog_attr($c['text']) . '"/>'
+        . '<created val="' . kx_blog_attr($c['created']) . '"/><author val="' . kx_blog_attr($c['author']) . '"/>'
+        . '<url val="' . kx_blog_attr($c['url']) . "\"/></comment>\n";
+}
+
+function kx_blog_param($source, $name)
+{
+    return isset($source[$name]) && is_string($source[$name]) ? $source[$name] : '';
+}
+
+// The same rule as the program's: word characters (any script), "|" and "-".
+function kx_blog_valid_id($id)
+{
+    return $id !== '' && strlen($id) <= KX_BLOG_MAX_ID && preg_match('/^[\w|\-]+\z/u', $id) === 1;
+}
+
+// Valid UTF-8 without control characters (line feeds kept where allowed), trimmed.
+function kx_blog_clean($text, $multiline, $max, &$ok)
+{
+    $ok = false;
+    if (preg_match('//u', $text) !== 1)
+        return '';
+    $text = str_replace("\r\n", "\n", $text);
+    $text = preg_replace($multiline ? '/[\x00-\x09\x0B-\x1F\x7F]/u' : '/[\x00-\x1F\x7F]/u', '', $text);
+    if (!$multiline)
+        $text = kx_one_line($text);
+    $text = trim($text);
+    if (preg_match_all('/./su', $text) > $max)
+        return '';
+    $ok = true;
+    return $text;
+}
+
+function kx_blog_reserved_identifier()
+{
+    $bytes = @file_get_contents(KX_BLOG_PRIVATE . 'connexion.inc.php');
+    if (!is_string($bytes))
+        return '';
+    $nul = strpos($bytes, "\0");
+    if ($nul !== false)
+        $bytes = substr($bytes, 0, $nul);
+    if (preg_match('/\$reserved_sql_special_identifier="(\w+)";/', $bytes, $match) !== 1)
+        return '';
+    return strtolower($match[1]);
+}
+
+// The ids of the site's blogs, as the publication wrote them; none when the list is missing.
+function kx_blog_known($id)
+{
+    $ids = is_file(KX_BLOG_IDS) ? @include KX_BLOG_IDS : false;
+    return is_array($ids) && isset($ids[$id]) && $ids[$id] === true;
+}
+
+// Who posts, as a keyed hash: enough to count posts, and no address is kept.
+function kx_blog_client()
+{
+    return kx_client_key(kx_site_secret(kx_private_folder()));
+}
+
+// How long the answer to a client's wrong key waits once the client is past its guesses.
+define('KX_BLOG_KEY_PAUSE_MICROSECONDS', 100000);
+
+// Whether the request's body carries the site's moderation key. A random key of 128 bits needs no
+// lock-out: the right one is served whatever its client did before, and its check reads no
+// state. Wrong ones are counted per client as other guesses are; past the bound each one is
+// answered after a pause, which only slows a guesser.
+function kx_blog_moderator()
+{
+    $given = strtolower(kx_blog_param($_POST, 'id'));
+    $reserved = kx_blog_reserved_identifier();
+    if (strlen($reserved) >= 32 && hash_equals($reserved, $given))
+        return true;
+    kx_guess_right('moderation', function () { return false; }, $past);
+    // One answer waits at a time, site-wide: guessers cannot hold the server's processes and keep
+    // the owner waiting behind them.
+    $pause = $past ? @fopen(kx_private_folder() . '/kx_blog_pause_' . md5(__DIR__) . '.php', 'c') : false;
+    if ($pause !== false) {
+        if (flock($pause, LOCK_EX | LOCK_NB)) {
+            usleep(KX_BLOG_KEY_PAUSE_MICROSECONDS);
+            flock($pause, LOCK_UN);
+        }
+        fclose($pause);
+    }
+    return false;
+}
+
+function kx_blog_private_folder()
+{
+    return kx_private_folder() === KX_PRIVATE_DIR;
+}
+
+function kx_blog_lock($path, $write)
+{
+    $handle = @fopen($path, $write ? 'c+' : 'r');
+    if ($handle === false)
+        return false;
+    if (!flock($handle, $write ? LOCK_EX : LOCK_SH)) {
+        fclose($handle);
+        return false;
+    }
+    return $handle;
+}
+
+function kx_blog_unlock($handle)
+{
+    flock($handle, LOCK_UN);
+    fclose($handle);
+}
+
+// The file of one blog, and the file a new text of it is written to before it takes its place.
+function kx_blog_file($blogId)
+{
+    return KX_BLOG_PRIVATE . 'kx_blog_c_' . md5($blogId) . '.php';
+}
+
+function kx_blog_new_file($blogId)
+{
+    return KX_BLOG_PRIVATE . 'kx_blog_t_' . md5($blogId) . '.php';
+}
+
+function kx_blog_files()
+{
+    $files = array();
+    foreach (@scandir(KX_BLOG_PRIVATE) ?: array() as $name) {
+        if (preg_match('/^kx_blog_c_[0-9a-f]{32}\.php\z/', $name) === 1)
+            $files[] = KX_BLOG_PRIVATE . $name;
+    }
+    return $files;
+}
+
+function kx_blog_header($blogId)
+{
+    return KX_BLOG_GUARD . json_encode(array('blog' => $blogId), KX_BLOG_JSON) . "\n";
+}
+
+// Reads a blog file's header from its start: the blog's id, the handle then at its first comment;
+// false when it is not a blog file.
+function kx_blog_read_header($handle)
+{
+    if (!rewind($handle) || fread($handle, strlen(KX_BLOG_GUARD)) !== KX_BLOG_GUARD)
+        return false;
+    $line = fgets($handle, KX_BLOG_MAX_LINE);
+    if (!is_string($line) || substr($line, -1) !== "\n")
+        return false;
+    $header = json_decode(substr($line, 0, -1), true);
+    if (!is_array($header) || !isset($header['blog']) || !is_string($header['blog']))
+        return false;
+    return $header['blog'];
+}
+
+// The comment lines from where the handle stands, each with its line feed, in order. A line cut
+// short by a write that did not end is left out; one longer than any comment comes as false.
+function kx_blog_lines($handle)
+{
+    while (($line = fgets($handle, KX_BLOG_MAX_LINE + 1)) !== false) {
+        if (substr($line, -1) === "\n") {
+            yield $line;
+            continue;
+        }
+        do {
+            $line = fgets($handle, 65536);
+        } while ($line !== false && substr($line, -1) !== "\n");
+        if ($line === false)
+            return;
+        yield false;
+    }
+}
+
+// Comments are written with their id first: the id is read without decoding the line.
+function kx_blog_line_id($line)
+{
+    return is_string($line) && preg_match('/^\{"id":(\d{1,18}),/', $line, $match) === 1 ? (int)$match[1] : 0;
+}
+
+function kx_blog_decode($line)
+{
+    $c = is_string($line) ? json_decode($line, true) : null;
+    if (!is_array($c) || !isset($c['id'], $c['text'], $c['author']) || !is_int($c['id']))
+        return null;
+    return array('id' => $c['id'], 'author' => (string)$c['author'], 'text' => (string)$c['text'],
+                 'url' => isset($c['url']) ? (string)$c['url'] : '',
+                 'created' => isset($c['created']) ? (string)$c['created'] : '');
+}
+
+function kx_blog_line($id, $author, $url, $text, $created, $client)
+{
+    $json = json_encode(array('id' => $id, 'author' => $author, 'url' => $url, 'text' => $text,
+                              'created' => $created, 'c' => $client), KX_BLOG_JSON);
+    return is_string($json) ? $json . "\n" : false;
+}
+
+// What a blog's file held locked says of its size: its number of lines, how many of them the
+// client wrote, the last line's id and where its whole lines end (0 for a new blog). False when
+// the file is another blog's or no blog file. Read by blocks, not by lines: posts come often.
+function kx_blog_scan($handle, $blogId, $client)
+{
+    $stat = fstat($handle);
+    $scan = array('count' => 0, 'mine' => 0, 'last' => 0, 'end' => 0);
+    if ($stat === false)
+        return false;
+    if ($stat['size'] === 0)
+        return $scan;
+    if (kx_blog_read_header($handle) !== $blogId)
+        return false;
+    $start = ftell($handle);
+    $scan['end'] = $start;
+    $mark = '"c":"' . $client . '"';
+    // The end of the block before, too short to hold the mark by itself.
+    $carry = '';
+    $offset = $start;
+    while (($block = fread($handle, 65536)) !== false && $block !== '') {
+        $scan['count'] += substr_count($block, "\n");
+        $scan['mine'] += substr_count($carry . $block, $mark);
+        $newline = strrpos($block, "\n");
+        if ($newline !== false)
+            $scan['end'] = $offset + $newline + 1;
+        $offset += strlen($block);
+        $carry = substr($block, 1 - strlen($mark));
+    }
+    // The last whole line, read again from its end.
+    if ($scan['end'] > $start) {
+        $from = max($start, $scan['end'] - KX_BLOG_MAX_LINE - 1);
+        if (fseek($handle, $from) === 0) {
+            $tail = (string)fread($handle, $scan['end'] - $from);
+            $newline = strlen($tail) > 1 ? strrpos($tail, "\n", -2) : false;
+            $scan['last'] = kx_blog_line_id($newline === false ? $tail : substr($tail, $newline + 1));
+        }
+    }
+    return $scan;
+}
+
+// Whether a blog's size is at its ceiling: no comment, or not every comment, fits any more.
+function kx_blog_at_ceiling($count, $bytes)
+{
+    return $count >= KX_BLOG_CEILING_COMMENTS || $bytes > KX_BLOG_CEILING_BYTES - KX_BLOG_MAX_LINE;
+}
+
+// Adds a line at the end of a blog's file held locked and scanned: a new file gets its header, a
+// line cut short goes, and a write that fails leaves the file as it was.
+function kx_blog_append($handle, $blogId, $length, $added)
+{
+    if (!ftruncate($handle, $length) || fseek($handle, $length) !== 0)
+        return false;
+    $text = ($length === 0 ? kx_blog_header($blogId) : '') . $added;
+    $written = @fwrite($handle, $text);
+    if ($written !== strlen($text) || !fflush($handle)) {
+        ftruncate($handle, $length);
+        return false;
+    }
+    return true;
+}
+
+// Writes a blog's new text beside its file a line at a time, from the lines $keep lets through,
+// then puts it in its place; no file at all when no comment is left. $keep is given each comment
+// line (or false for a line that is none) and returns the line to write, or null. Returns false
+// when the new text could not be written; the file is then as it was.
+function kx_blog_rewrite($path, $blogId, $lines, $keep)
+{
+    $new = kx_blog_new_file($blogId);
+    $out = @fopen($new, 'w');
+    if ($out === false)
+        return false;
+    $header = kx_blog_header($blogId);
+    $ok = @fwrite($out, $header) === strlen($header);
+    $written = 0;
+    foreach ($lines as $line) {
+        $line = $keep($line);
+        if ($line === null || !$ok)
+            continue;
+        $ok = @fwrite($out, $line) === strlen($line);
+        $written++;
+    }
+    $flushed = fflush($out);
+    $ok = fclose($out) && $flushed && $ok;
+    if ($ok && $written === 0)
+        return @unlink($new) && (!is_file($path) || @unlink($path));
+    if (!$ok || !@rename($new, $path)) {
+        @unlink($new);
+        return false;
+    }
+    return true;
+}
+
+// The highest comment id the blogs hold: the next id once the state is lost. Of the ids given
+// as keys of $taken, those the blogs hold are marked true.
+function kx_blog_highest_id(array &$taken = array())
+{
+    $highest = 0;
+    foreach (kx_blog_files() as $path) {
+        $handle = kx_blog_lock($path, false);
+        if ($handle === false)
+            continue;
+        if (kx_blog_read_header($handle) !== false) {
+            foreach (kx_blog_lines($handle) as $line) {
+                $id = kx_blog_line_id($line);
+                $highest = max($highest, $id);
+                if (isset($taken[$id]))
+                    $taken[$id] = true;
+            }
+        }
+        kx_blog_unlock($handle);
+    }
+    return $highest;
+}
+
+// Opens the site-wide state locked: the next comment id. Every change of the comments holds it,
+// so that changes happen one at a time. Only its first bytes are read: the state of earlier
+// versions, which also held each client's posts, keeps its next id there. A state that cannot be
+// read is found again; one that cannot be opened is made again.
+function kx_blog_state_open(&$state)
+{
+    $state = array('next' => 1);
+    if (!kx_blog_private_folder())
+        return false;
+    $handle = kx_blog_lock(KX_BLOG_STATE, true);
+    if ($handle === false && !is_dir(KX_BLOG_STATE) && @unlink(KX_BLOG_STATE))
+        $handle = kx_blog_lock(KX_BLOG_STATE, true);
+    if ($handle === false)
+        return false;
+    $text = rewind($handle) ? fread($handle, KX_BLOG_STATE_MAX) : false;
+    if (is_string($text) && preg_match('/^' . preg_quote(KX_BLOG_GUARD, '/') . '\{"next":([1-9][0-9]{0,17})[,}]/', $text, $m) === 1) {
+        $state['next'] = (int)$m[1];
+    } else {
+        // Found again once, not at every request.
+        $state['next'] = kx_blog_highest_id() + 1;
+        kx_blog_state_write($handle, $state);
+    }
+    return $handle;
+}
+
+function kx_blog_state_write($handle, $state)
+{
+    $text = KX_BLOG_GUARD . json_encode(array('next' => $state['next']));
+    return rewind($handle) && ftruncate($handle, 0) && @fwrite($handle, $text) === strlen($text) && fflush($handle);
+}
+
+// Moves the comments of the earlier single store into the blogs' files, each keeping its id
+// unless another comment holds it; a comment already moved is not moved again. That store is one
+// JSON text, read whole: the versions that wrote it bounded it to a few megabytes.
+function kx_blog_migrate()
+{
+    if (!is_file(KX_BLOG_OLD_DATA))
+        return true;
+    $stateHandle = kx_blog_state_open($state);
+    if ($stateHandle === false)
+        return false;
+    $old = @fopen(KX_BLOG_OLD_DATA, 'r');
+    if ($old === false) {
+        kx_blog_unlock($stateHandle);
+        return !is_file(KX_BLOG_OLD_DATA);
+    }
+    if (!flock($old, LOCK_EX)) {
+        fclose($old);
+        kx_blog_unlock($stateHandle);
+        return false;
+    }
+    $text = stream_get_contents($old);
+    $stored = null;
+    if (is_string($text) && strncmp($text, KX_BLOG_GUARD, strlen(KX_BLOG_GUARD)) === 0)
+        $stored = json_decode(substr($text, strlen(KX_BLOG_GUARD)), true);
+    $unread = is_string($text) && $text !== '';
+    unset($text);
+    $ok = true;
+    if (is_array($stored) && isset($stored['blogs']) && is_array($stored['blogs'])) {
+        if (isset($stored['next']) && is_int($stored['next']))
+            $state['next'] = max($state['next'], $stored['next']);
+        // Which ids of the old store the blogs hold already, and the highest id they hold.
+        $taken = array();
+        foreach ($stored['blogs'] as $list) {
+            foreach (is_array($list) ? $list : array() as $c) {
+                if (is_array($c) && isset($c['id']) && is_int($c['id']))
+                    $taken[$c['id']] = false;
+            }
+        }
+        $highest = kx_blog_highest_id($taken);
+        foreach ($stored['blogs'] as $blogId => $list) {
+            $blogId = (string)$blogId;
+            if (!kx_blog_valid_id($blogId) || !is_array($list))
+                continue;
+            $path = kx_blog_file($blogId);
+            $handle = kx_blog_lock($path, false);
+            if ($handle === false && is_file($path)) {
+                $ok = false;
+                continue;
+            }
+            if ($handle !== false && kx_blog_read_header($handle) !== $blogId) {
+                kx_blog_unlock($handle);
+                $ok = false;
+                continue;
+            }
+            // What a comment says and when: one met again was moved by an earlier try. Kept as
+            // digests, a few bytes each.
+            $held = array();
+            if ($handle !== false) {
+                foreach (kx_blog_lines($handle) as $line) {
+                    $c = kx_blog_decode($line);
+                    if ($c !== null)
+                        $held[md5($c['created'] . "\n" . $c['author'] . "\n" . $c['text'], true)] = true;
+                }
+            }
+            $moving = array();
+            foreach ($list as $c) {
+                if (!is_array($c) || !isset($c['id'], $c['text'], $c['author']) || !is_int($c['id']))
+                    continue;
+                $created = isset($c['created']) ? (string)$c['created'] : '';
+                $key = md5($created . "\n" . (string)$c['author'] . "\n" . (string)$c['text'], true);
+                if (isset($held[$key]))
+                    continue;
+                $id = $c['id'];
+                if ($id < 1 || (isset($taken[$id]) && $taken[$id] === true))
+                    $id = max($state['next'], $highest + 1);
+                $line = kx_blog_line($id, (string)$c['author'], isset($c['url']) ? (string)$c['url'] : '',
+                                     (string)$c['text'], $created, '');
+                if ($line === false)
+                    continue;
+                $state['next'] = max($state['next'], $id + 1);
+                $highest = max($highest, $id);
+                $held[$key] = true;
+                $taken[$id] = true;
+                $moving[$id] = $line;
+            }
+            if (!$moving) {
+                if ($handle !== false)
+                    kx_blog_unlock($handle);
+                continue;
+            }
+            // Pages are read by id: the lines stay in the order of their ids, the moved ones
+            // merged among those the blog holds.
+            ksort($moving);
+            $lines = (function () use ($handle, &$moving) {
+                if ($handle !== false) {
+                    kx_blog_read_header($handle);
+                    foreach (kx_blog_lines($handle) as $line) {
+                        $id = kx_blog_line_id($line);
+                        while ($moving && $id > 0 && array_key_first($moving) < $id)
+                            yield array_shift($moving);
+                        yield $line;
+                    }
+                }
+                while ($moving)
+                    yield array_shift($moving);
+            })();
+            if (!kx_blog_rewrite($path, $blogId, $lines, function ($line) { return $line === false ? null : $line; }))
+                $ok = false;
+            if ($handle !== false)
+                kx_blog_unlock($handle);
+        }
+        // A move that stopped half-way may have left ids the state does not know of.
+        $state['next'] = max($state['next'], $highest + 1);
+    } elseif ($unread) {
+        // Not a store this script can read: kept aside, not lost.
+        $ok = @rename(KX_BLOG_OLD_DATA, KX_BLOG_PRIVATE . 'kx_blog_comments_unread.php');
+    }
+    $ok = $ok && kx_blog_state_write($stateHandle, $state) && (!is_file(KX_BLOG_OLD_DATA) || @unlink(KX_BLOG_OLD_DATA));
+    flock($old, LOCK_UN);
+    fclose($old);
+    kx_blog_unlock($stateHandle);
+    return $ok;
+}
+
+// A page of one blog from where the handle stands: the newest comments older than $before (any
+// when 0) that fit a page, oldest first, and the blog's number of comments. Only the last $limit
+// candidates are kept while the file is read.
+function kx_blog_page($handle, $blogId, $limit, $before, &$total, &$more)
+{
+    $total = 0;
+    $more = false;
+    $candidates = array();
+    foreach (kx_blog_lines($handle) as $line) {
+        $total++;
+        if ($limit === 0 || $line === false || ($before > 0 && kx_blog_line_id($line) >= $before))
+            continue;
+        $candidates[] = $line;
+        if (count($candidates) > $limit) {
+            array_shift($candidates);
+            $more = true;
+        }
+    }
+    $items = array();
+    $size = 0;
+    for ($i = count($candidates) - 1; $i >= 0; $i--) {
+        $c = kx_blog_decode($candidates[$i]);
+        if ($c === null)
+            continue;
+        $item = kx_blog_item($blogId, $c);
+        if ($items && $size + strlen($item) > KX_BLOG_PAGE_BYTES) {
+            $more = true;
+            break;
+        }
+        $items[] = $item;
+        $size += strlen($item);
+    }
+    return array_reverse($items);
+}
+
+// The moderation listing of the blogs whose files are open and locked (blog id => handle at its
+// first comment), written out as it is read: the newest comments across the blogs up to the
+// listing's bound, in the order they were written, with the blogs near their bound or full.
+// A first reading finds the oldest comment that fits; only the ids and sizes of the comments that
+// fit are kept for it. A second reading writes them, the blogs' lines merged by id.
+function kx_blog_list($open)
+{
+    $fitting = new SplMinHeap();
+    $lengths = array();
+    $size = 0;
+    $more = false;
+    $marks = '';
+    foreach ($open as $blogId => $handle) {
+        $count = 0;
+        $start = ftell($handle);
+        $end = $start;
+        foreach (kx_blog_lines($handle) as $line) {
+            $count++;
+            $end = ftell($handle);
+            $c = kx_blog_decode($line);
+            if ($c === null)
+                continue;
+            $length = strlen(kx_blog_item($blogId, $c));
+            $fitting->insert($c['id']);
+            $lengths[$c['id']] = (isset($lengths[$c['id']]) ? $lengths[$c['id']] : 0) + $length;
+            $size += $length;
+            // The oldest of those that fit go first.
+            while ($size > KX_BLOG_LIST_BYTES) {
+                $id = $fitting->extract();
+                $size -= isset($lengths[$id]) ? $lengths[$id] : 0;
+                unset($lengths[$id]);
+                $more = true;
+            }
+        }
+        $bytes = $end - $start;
+        if (kx_blog_at_ceiling($count, $bytes))
+            $marks .= '<full val="' . kx_blog_attr($blogId) . "\"/>\n";
+        elseif ($count * 100 >= KX_BLOG_MAX_PER_BLOG * KX_BLOG_NEAR_PERCENT
+                || $bytes * 100 >= KX_BLOG_MAX_BLOG_BYTES * KX_BLOG_NEAR_PERCENT)
+            $marks .= '<near_bound val="' . kx_blog_attr($blogId) . "\"/>\n";
+    }
+    $oldest = $fitting->isEmpty() ? PHP_INT_MAX : $fitting->top();
+    unset($fitting, $lengths);
+
+    kx_blog_answer_start(true, '', '<more val="' . ($more ? '1' : '0') . "\"/>\n" . $marks);
+    // Each blog's next comment that fits, by blog.
+    $readers = array();
+    $next = array();
+    foreach ($open as $blogId => $handle) {
+        kx_blog_read_header($handle);
+        $readers[$blogId] = kx_blog_lines($handle);
+    }
+    $advance = function ($blogId) use (&$readers, &$next, $oldest) {
+        $reader = $readers[$blogId];
+        unset($next[$blogId]);
+        for (; $reader->valid(); $reader->next()) {
+            $c = kx_blog_decode($reader->current());
+            if ($c !== null && $c['id'] >= $oldest) {
+                $next[$blogId] = $c;
+                $reader->next();
+                return;
+            }
+        }
+    };
+    foreach (array_keys($readers) as $blogId)
+        $advance((string)$blogId);
+    while ($next) {
+        $first = null;
+        foreach ($next as $blogId => $c) {
+            if ($first === null || $c['id'] < $next[$first]['id'])
+                $first = (string)$blogId;
+        }
+        echo kx_blog_item($first, $next[$first]);
+        $advance($first);
+    }
+    kx_blog_answer_end();
+}
+
+// The moderation's requests carry the key in their body, never in their address.
+$action = kx_blog_param($_GET, 'action');
+if (($action === 'get_comments' || $action === 'delete_comment') && isset($_GET['id']))
+    kx_blog_answer(false, array(), 'key in address');
+
+if ($action === 'get_comments') {
+    $blogId = kx_blog_param($_GET, 'list_id');
+    if ($blogId !== '' && !kx_blog_valid_id($blogId))
+        kx_blog_answer(false, array(), 'invalid blog');
+    $paged = isset($_GET['limit']);
+    $limit = kx_blog_param($_GET, 'limit');
+    $before = kx_blog_param($_GET, 'before');
+    if ($paged && ($blogId === '' || preg_match('/^\d{1,3}\z/', $limit) !== 1
+                   || ($before !== '' && preg_match('/^\d{1,18}\z/', $before) !== 1)))
+        kx_blog_answer(false, array(), 'invalid page');
+    // The whole listing is the owner's.
+    if (!$paged && !kx_blog_moderator())
+        kx_blog_answer(false, array(), 'not allowed');
+    if (!kx_blog_migrate())
+        kx_blog_answer(false, array(), 'comments unavailable');
+    if ($paged) {
+        $items = array();
+        $total = 0;
+        $more = false;
+        $handle = kx_blog_lock(kx_blog_file($blogId), false);
+        if ($handle !== false) {
+            if (kx_blog_read_header($handle) !== $blogId) {
+                kx_blog_unlock($handle);
+                kx_blog_answer(false, array(), 'comments unavailable');
+            }
+            $items = kx_blog_page($handle, $blogId, min((int)$limit, KX_BLOG_PAGE), (int)$before, $total, $more);
+            kx_blog_unlock($handle);
+        }
+        kx_blog_answer(true, $items, '', '<total val="' . $total . "\"/>\n"
+                                         . '<more val="' . ($more ? '1' : '0') . "\"/>\n");
+    }
+    // Every listed blog stays locked while it is read twice, so that both readings agree.
+    $open = array();
+    foreach ($blogId !== '' ? array(kx_blog_file($blogId)) : kx_blog_files() as $path) {
+        $handle = kx_blog_lock($path, false);
+        if ($handle === false)
+            continue;
+        $stored = kx_blog_read_header($handle);
+        if ($stored === false || ($blogId !== '' && $stored !== $blogId) || isset($open[$stored])) {
+            kx_blog_unlock($handle);
+            continue;
+        }
+        $open[$stored] = $handle;
+    }
+    kx_blog_list($open);
+}
+
+if ($action === 'delete_comment') {
+    if (!kx_blog_moderator())
+        kx_blog_answer(false, array(), 'not allowed');
+    $ids = kx_blog_param($_POST, 'id_comment');
+    if (preg_match('/^\d{1,18}(,\d{1,18})*\z/', $ids) !== 1)
+        kx_blog_answer(false, array(), 'invalid comment');
+    $remove = array_flip(array_map('intval', explode(',', $ids)));
+    unset($ids);
+    if (!kx_blog_migrate())
+        kx_blog_answer(false, array(), 'comments unavailable');
+    $stateHandle = kx_blog_state_open($state);
+    if ($stateHandle === false)
+        kx_blog_answer(false, array(), 'comments unavailable');
+    $ok = true;
+    foreach (kx_blog_files() as $path) {
+        // Changes wait for the state's lock: readers may go on with the old file while the kept
+        // lines are copied to a new one, which then takes its place whole.
+        $handle = kx_blog_lock($path, false);
+        if ($handle === false) {
+            $ok = false;
+            continue;
+        }
+        $blogId = kx_blog_read_header($handle);
+        if ($blogId === false || kx_blog_file($blogId) !== $path) {
+            kx_blog_unlock($handle);
+            continue;
+        }
+        $found = false;
+        foreach (kx_blog_lines($handle) as $line) {
+            if (isset($remove[kx_blog_line_id($line)])) {
+                $found = true;
+                break;
+            }
+        }
+        if ($found) {
+            kx_blog_read_header($handle);
+            // A line that is no comment goes with the change: nothing could show it.
+            $kept = function ($line) use ($remove) {
+                return $line === false || isset($remove[kx_blog_line_id($line)]) ? null : $line;
+            };
+            if (!kx_blog_rewrite($path, $blogId, kx_blog_lines($handle), $kept))
+                $ok = false;
+        }
+        kx_blog_unlock($handle);
+    }
+    kx_blog_unlock($stateHandle);
+    if (!$ok)
+        kx_blog_answer(false, array(), 'comments not saved');
+    kx_blog_answer(true, array(), '');
+}
+
+if ($action === 'post_comment') {
+    if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST')
+        kx_blog_answer(false, array(), 'not allowed');
+    $blogId = kx_blog_param($_POST, 'blog_id');
+    if (!kx_blog_valid_id($blogId))
+        kx_blog_answer(false, array(), 'invalid blog');
+    if (!kx_blog_known($blogId))
+        kx_blog_answer(false, array(), 'unknown blog');
+    $author = kx_blog_clean(kx_blog_param($_POST, 'author'), false, KX_BLOG_MAX_AUTHOR, $okAuthor);
+    $text = kx_blog_clean(kx_blog_param($_POST, 'comment'), true, KX_BLOG_MAX_COMMENT, $okText);
+    $url = kx_blog_clean(kx_blog_param($_POST, 'url'), false, KX_BLOG_MAX_URL, $okUrl);
+    if (!$okAuthor || !$okText || !$okUrl || $author === '' || $text === '')
+        kx_blog_answer(false, array(), 'invalid comment');
+    if ($url !== '' && preg_match('#^https?://[^\s<>"]+\z#i', $url) !== 1)
+        kx_blog_answer(false, array(), 'invalid address');
+    if (!kx_blog_migrate())
+        kx_blog_answer(false, array(), 'comments unavailable');
+    $stateHandle = kx_blog_state_open($state);
+    if ($stateHandle === false)
+        kx_blog_answer(false, array(), 'comments unavailable');
+    $client = kx_blog_client();
+    // Each client's recent posts, in a state file of their own: one that cannot be kept takes no
+    // comment, since nothing would bound its posts.
+    $posts = kx_state_open(kx_private_folder(), 'kx_blog_posts', array('posts' => KX_BLOG_WINDOW));
+    if ($posts === null) {
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), 'comments unavailable');
+    }
+    $mine = kx_state_count($posts, 'posts', $client);
+    if ($mine >= KX_BLOG_BURST) {
+        kx_state_close($posts);
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), 'too many comments, try again later');
+    }
+    $handle = kx_blog_lock(kx_blog_file($blogId), true);
+    // A blog at its ceiling of bytes refuses at once, unread: strangers may post there often.
+    $stat = $handle !== false ? fstat($handle) : false;
+    $estimate = kx_blog_line($state['next'], $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
+    if ($stat !== false && $stat['size'] + strlen((string)$estimate) > KX_BLOG_CEILING_BYTES) {
+        kx_state_close($posts);
+        kx_blog_unlock($handle);
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), 'blog full');
+    }
+    $scan = $handle !== false ? kx_blog_scan($handle, $blogId, $client) : false;
+    if ($scan === false) {
+        kx_state_close($posts);
+        if ($handle !== false)
+            kx_blog_unlock($handle);
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), 'comments unavailable');
+    }
+    $refusal = '';
+    if ($scan['mine'] >= KX_BLOG_MAX_PER_CLIENT)
+        $refusal = 'too many comments, try again later';
+    $id = max($state['next'], $scan['last'] + 1);
+    $line = kx_blog_line($id, $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
+    if ($line === false)
+        $refusal = 'invalid comment';
+    $size = ($scan['end'] > 0 ? $scan['end'] : strlen(kx_blog_header($blogId))) + strlen((string)$line);
+    // A blog filled by others still takes a client's first comment of the window, up to its ceiling.
+    $first = $mine === 0;
+    if ($refusal === '' && ($scan['count'] >= KX_BLOG_CEILING_COMMENTS || $size > KX_BLOG_CEILING_BYTES
+                            || (!$first && ($scan['count'] >= KX_BLOG_MAX_PER_BLOG || $size > KX_BLOG_MAX_BLOG_BYTES))))
+        $refusal = 'blog full';
+    if ($refusal !== '') {
+        kx_state_close($posts);
+        kx_blog_unlock($handle);
+        kx_blog_unlock($stateHandle);
+        kx_blog_answer(false, array(), $refusal);
+    }
+    // The id is taken before the comment is written: a failure then only leaves an id unused.
+    $state['next'] = $id + 1;
+    kx_state_add($posts, 'posts', $client);
+    $saved = kx_blog_state_write($stateHandle, $state) && kx_state_close($posts)
+        && kx_blog_append($handle, $blogId, $scan['end'], $line);
+    kx_blog_unlock($handle);
+    kx_blog_unlock($stateHandle);
+    if (!$saved)
+        kx_blog_answer(false, array(), 'comments not saved');
+    kx_blog_answer(true, array(), '');
+}
+
+kx_blog_answer(false, array(), 'unknown action');
