@@ -36,8 +36,6 @@ public:
     // False when the file could not be written, which writeError, when given, then says.
     bool writeFile(GenerationPass *context, const QString &path, XmlMapping *owner, QString *writeError = nullptr);
     bool generate(GenerationPass *context, XmlMapping *owner);
-    // The version of what this kind writes: a file stamped under another is written again.
-    int contentVersion() const { return m_version; }
 
 protected:
     MultilangReference definition_file;

@@ -1,6 +1,5 @@
 #include "support/FileBytes.h"
 
-#include "components/form/FormPostScriptFile.h"
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
 #include "model/WebProject.h"
@@ -8,7 +7,10 @@
 
 #include <QCryptographicHash>
 #include <QMap>
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <memory>
 
 namespace site_script_digests {
 
@@ -71,10 +73,16 @@ QMap<QString, Published> builtScripts()
          {"market_print_form/vrenk_market_print_form.php", "market_print_form/templates/market_global_form.html"})
         scripts.insert(QLatin1String(path), {form, digestOf(kResources + QLatin1String(path)),
                                              QStringLiteral("MarketPrintForm::contentVersion")});
-    scripts.insert(FormPostScriptFile::prologuePath(),
-                   {QString::number(FormPostScriptFile().contentVersion()),
-                    digestOf(kResources + FormPostScriptFile::prologuePath()),
-                    QStringLiteral("the version in FormPostScriptFile's constructor")});
+    // The form script's version as a form saves it, read through the class factory.
+    const std::unique_ptr<XmlMapping> formData(XmlMapping::createInstance(QStringLiteral("VrenkDataForm")));
+    const QRegularExpressionMatch version =
+        QRegularExpression(QStringLiteral("<php_file_form_post>.*?<version val=\"(\\d+)\"/>"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(formData ? formData->toString(QStringLiteral("form")) : QString());
+    const QString prologue = QStringLiteral("form_post/vrenk_form_post.php");
+    scripts.insert(prologue, {version.hasMatch() ? version.captured(1) : QStringLiteral("unknown"),
+                              digestOf(kResources + prologue),
+                              QStringLiteral("the version in FormPostScriptFile's constructor")});
     return scripts;
 }
 
