@@ -85,7 +85,9 @@ int MarketPrintForm::contentVersion() const
     // 18: each kind of state in a file of its own, no mail whose count cannot be kept.
     // 19: order numbers carry 64 random bits.
     // 20: notifications always heard from a new client, no mail sent under a lock.
-    return 20;
+    // 21: a promotion code whose guess the disk does not take is not checked, and each guess is
+    // written before it is checked.
+    return 21;
 }
 
 QString MarketPrintForm::pageTemplatePath()
