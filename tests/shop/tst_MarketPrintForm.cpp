@@ -2146,6 +2146,8 @@ void TestMarketPrintForm::countsHoldOnAFullDisk()
             const Reply reply = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", code}}, client);
             answers << QString::number(reply.status) + QLatin1Char(' ') + reply.body;
         }
+        // The right code last: never priced past the lock-out, nor uncounted.
+        QVERIFY2(!answers.last().contains(QLatin1String("PROMO 12.5")), qPrintable(answers.last()));
         expected = QStringList(13, full ? QStringLiteral("503 BUSY, try again later\n") : QStringLiteral("200 NO PROMO\n"));
     } else {
         for (int n = 0; n < 10; ++n) {
