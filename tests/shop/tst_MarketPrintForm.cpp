@@ -38,6 +38,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 #include <QTemporaryDir>
@@ -2122,13 +2123,16 @@ void TestMarketPrintForm::countsHoldOnAFullDisk()
         QSKIP("no php-cli installed");
     Server server;
     server.ini = {QStringLiteral("memory_limit=32M")};
-    SmallFileSystem disk(1 << 20, server.site.filePath(QStringLiteral("tessaline_private")));
-    if (!disk.isMounted())
-        QSKIP(qPrintable(disk.skipReason()));
+    std::unique_ptr<SmallFileSystem> disk;
+    if (full) {
+        disk = std::make_unique<SmallFileSystem>(1 << 20, server.site.filePath(QStringLiteral("tessaline_private")));
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->skipReason()));
+    }
     QVERIFY(server.start(false));
     QVERIFY(writeOtherScripts(server.site.path(), server.mails.path()));
     if (full)
-        QVERIFY(disk.fill());
+        QVERIFY(disk->fill());
     const quint16 port = quint16(server.php.url(QString()).port());
     const QString client = QStringLiteral("127.0.0.2");
     QStringList answers;
