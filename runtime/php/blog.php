@@ -886,8 +886,8 @@ if ($action === 'post_comment') {
     // A blog at its ceiling of bytes refuses at once, unread: strangers may post there often.
     $stat = $handle !== false ? fstat($handle) : false;
     $estimate = kx_blog_line($state['next'], $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
-    if (($stat !== false && $stat['size'] + strlen((string)$estimate) > KX_BLOG_CEILING_BYTES)
-        || kx_blog_disk_short(strlen((string)$estimate) + strlen(kx_blog_header($blogId)))) {
+    if ($stat !== false && ($stat['size'] + strlen((string)$estimate) > KX_BLOG_CEILING_BYTES
+                            || kx_blog_disk_short(strlen((string)$estimate) + strlen(kx_blog_header($blogId))))) {
         kx_state_close($posts);
         kx_blog_unlock($handle);
         kx_blog_unlock($stateHandle);

@@ -1,9 +1,6 @@
 #include "support/FileBytes.h"
 #include "support/ProcessWait.h"
 #include "app/VersionEntry.h"
-#include "components/form/FormPostScriptFile.h"
-#include "components/form/VrenkDataForm.h"
-#include "components/form/VrenkLanguageDataForm.h"
 #include "generation/ProjectGeneration.h"
 #include "generation/WebCommonMessages.h"
 #include "generation/WebSiteSynchronizationStatus.h"
@@ -2062,26 +2059,28 @@ void TestMarketPrintForm::memoryOfAnyStateShape()
 // The moderation key of the sites below, in their include.
 static const QByteArray kModerationKey = "0123456789abcdef0123456789abcdef";
 
-// Beside the order form, the site's other scripts: a contact form of one field, mailing into
-// files "contact.*" of the server's mail folder, and the blog, whose one blog is "b1", with the
+// Beside the order form, the site's other scripts: the contact form of a new form, its fixed
+// part as the build assembles it and the rest as the form's tests keep it, mailing into files
+// "contact.*" of the server's mail folder; and the blog, whose one blog is "b1". With the
 // include they read.
 static bool writeOtherScripts(const QString &site, const QString &mails)
 {
-    VrenkDataForm form;
-    ItemFormularyData field;
-    field.type = FieldEditText;
-    form.form_items.append(field);
-    form.nb_form_fields = 1;
-    form.form_email = QStringLiteral("owner@example.org");
+    const QByteArray form = fileBytes(QStringLiteral(QV_SOURCE_DIR "/tests/components/form/data/sample_script.php"));
+    const qsizetype fields = form.indexOf("if (!isset($_SERVER['REQUEST_METHOD'])");
+    const QByteArray fixed = fileBytes(QStringLiteral(QV_BUILD_DIR "/datas/resources_project/form_post/vrenk_form_post.php"));
     const QByteArray include = "<?php\n$reserved_sql_special_identifier=\"" + kModerationKey + "\";\n"
                                "function is_kx_mail($sender, $to, $title, $content)\n{\n"
                                "    return file_put_contents('" + mails.toUtf8() + "/contact.' . uniqid('', true), $content) !== false;\n}\n";
-    return writeFileBytes(site + QStringLiteral("/tessaline_private/connexion.inc.php"), include)
+    return fields > 0 && !fixed.isEmpty()
+           && writeFileBytes(site + QStringLiteral("/tessaline_private/connexion.inc.php"), include)
            && writeFileBytes(site + QStringLiteral("/tessaline_private/kx_blog_ids.php"), "<?php return array('b1' => true);\n")
-           && writeFileBytes(site + QStringLiteral("/contact.php"), FormPostScriptFile::scriptText(&form, QStringLiteral("en")).toUtf8())
+           && writeFileBytes(site + QStringLiteral("/contact.php"), fixed + form.mid(fields))
            && QFile::copy(QStringLiteral(QV_BUILD_DIR "/datas/resources_project/file_resources/lite/blog/php/kx_dyn_blog.php"),
                           site + QStringLiteral("/blog.php"));
 }
+
+// A message of the sample form.
+static const QByteArray kContactMessage = "field0=Ann&field1=&field2=&field3=&field5=Hello";
 
 static int contactMails(const QString &mails)
 {
@@ -2139,7 +2138,7 @@ void TestMarketPrintForm::countsHoldOnAFullDisk()
     QStringList expected;
     if (service == QLatin1String("contact")) {
         for (int n = 0; n < 8; ++n)
-            answers << postScript(port, "/contact.php", "field0=Ann", client).body;
+            answers << postScript(port, "/contact.php", kContactMessage, client).body;
         const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
         const auto refused = [](const char *why) { return QStringLiteral("BEGIN_DV_PHP=1\nrefused=%1\nEND_DV_PHP").arg(QLatin1String(why)); };
         expected = full ? QStringList(8, refused("busy")) : QStringList(5, sent) + QStringList(3, refused("too_many"));
@@ -2205,7 +2204,7 @@ void TestMarketPrintForm::commentsLeaveTheOtherServicesTheirRoom()
     const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}), QStringLiteral("127.0.0.5"));
     QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), answerShown(notify).constData());
     QCOMPARE(server.sentMails().size(), 1);
-    QCOMPARE(postScript(port, "/contact.php", "field0=Ann", QStringLiteral("127.0.0.6")).body,
+    QCOMPARE(postScript(port, "/contact.php", kContactMessage, QStringLiteral("127.0.0.6")).body,
              QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP"));
     QCOMPARE(contactMails(server.mails.path()), 1);
     QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "winter"}}, QStringLiteral("127.0.0.7")).body,

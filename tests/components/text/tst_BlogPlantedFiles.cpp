@@ -4,6 +4,7 @@
 #include "support/FileBytes.h"
 #include "support/PhpTestServer.h"
 #include "support/RawHttpExchange.h"
+#include "support/SmallFileSystem.h"
 #include "support/StateFiles.h"
 
 #include <QCryptographicHash>
@@ -90,6 +91,7 @@ private slots:
     void plantedPauseFile_data();
     void plantedPauseFile();
     void folderAtTheNewText();
+    void folderAtTheBlogOnASmallDisk();
 };
 
 void TestBlogPlantedFiles::initTestCase()
@@ -158,6 +160,23 @@ void TestBlogPlantedFiles::folderAtTheNewText()
     // Nothing is left beside it but what was planted.
     QStringList beside = QDir(blog.privatePath(QString())).entryList({QStringLiteral("kx_blog_t_*")}, QDir::AllEntries);
     QCOMPARE(beside, QStringList{QFileInfo(newText).fileName()});
+}
+
+// A folder in a blog's place, on a private folder with less free room than the other scripts'
+// states need: a comment there is refused as unreadable, with no PHP message.
+void TestBlogPlantedFiles::folderAtTheBlogOnASmallDisk()
+{
+    BlogSite blog;
+    SmallFileSystem disk(1 << 20, blog.privatePath(QString()));
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    QVERIFY(blog.write());
+    QVERIFY(QFile::remove(blog.privatePath(QStringLiteral("kx_blog_c_") + BlogSite::md5("b1") + QStringLiteral(".php"))));
+    QVERIFY(QDir().mkpath(blog.privatePath(QStringLiteral("kx_blog_c_") + BlogSite::md5("b1") + QStringLiteral(".php"))));
+    QVERIFY(blog.start(false));
+    QCOMPARE(blog.post("post_comment", "blog_id=b1&author=A&comment=hello"), QStringLiteral("comments unavailable"));
+    for (const char *word : {"Warning", "Notice", "Deprecated", "Fatal"})
+        QVERIFY2(!blog.php.log().contains(QLatin1String(word)), qPrintable(blog.php.log()));
 }
 
 QV_TEST_GUILESS_MAIN(TestBlogPlantedFiles)
