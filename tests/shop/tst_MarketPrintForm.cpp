@@ -2111,9 +2111,9 @@ void TestMarketPrintForm::countsHoldOnAFullDisk_data()
 
 // One client past each bound, the private folder on a disk with room and on one that takes no
 // more, in a PHP of 32 MB: 8 contact messages mail 5 at most, 12 wrong promotion codes and then
-// the right one price nothing, and each wrong moderation key past the bound waits. Where the disk
-// takes no count, none is mailed, checked nor taken for wrong: each is refused as busy, and every
-// key waits.
+// the right one price nothing, in the check and in the order, and each wrong moderation key past
+// the bound waits. Where the disk takes no count, none is mailed, checked nor taken for wrong:
+// each is refused as busy, and every key waits.
 void TestMarketPrintForm::countsHoldOnAFullDisk()
 {
     QFETCH(QString, service);
@@ -2152,6 +2152,13 @@ void TestMarketPrintForm::countsHoldOnAFullDisk()
         // The right code last: never priced past the lock-out, nor uncounted.
         QVERIFY2(!answers.last().contains(QLatin1String("PROMO 12.5")), qPrintable(answers.last()));
         expected = QStringList(13, full ? QStringLiteral("503 BUSY, try again later\n") : QStringLiteral("200 NO PROMO\n"));
+        // Nor in an order, which the full disk refuses as busy before anything is mailed.
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_promo_code", "summer10"}}), client);
+        answers << QString::number(notify.status) + QLatin1Char(' ') + (full ? notify.body : notify.body.section(QLatin1Char('\n'), 0, 0));
+        expected << (full ? QStringLiteral("503 BUSY, try again later\n") : QStringLiteral("200 OK"));
+        if (!full)
+            QVERIFY2(notify.body.contains(QLatin1String("\"promotion\":0,")), qPrintable(notify.body));
+        QCOMPARE(server.sentMails().size(), full ? 0 : 1);
     } else {
         for (int n = 0; n < 10; ++n) {
             qint64 took = 0;
