@@ -68,8 +68,8 @@ set(QV_RUNTIME_VERSIONS
   "lite/core/dalvorinthe_m.js|1"
   "lite/emarket/dialog/kx_dlg_emarket.js|3"
   "lite/blog/kx_blog.js|2"
-  "lite/blog/php/kx_dyn_blog.php|6"
-  "bloglike/php/tessablog.php|6")
+  "lite/blog/php/kx_dyn_blog.php|7"
+  "bloglike/php/tessablog.php|7")
 
 set(QV_RUNTIME_COPIES)
 foreach(entry ${QV_RUNTIME_VERSIONS})

@@ -39,6 +39,11 @@ define('KX_BLOG_MAX_BLOG_BYTES', 16000000);
 // only by the first comments of new clients, and so many clients could grow it without end.
 define('KX_BLOG_CEILING_COMMENTS', 2 * KX_BLOG_MAX_PER_BLOG);
 define('KX_BLOG_CEILING_BYTES', 2 * KX_BLOG_MAX_BLOG_BYTES);
+// Room that no comment takes on the private folder's disk: what the states of all the site's
+// scripts may take by their bounds (the contact forms', the order form's four, the guesses of
+// codes and of keys, the blog's posters), and a margin for the site's key, the blogs' state and
+// the blocks files are rounded to. Comments cannot close the other services by filling it.
+define('KX_BLOG_DISK_RESERVE', 9 * KX_STATE_MAX_BYTES);
 // Longer than the line of any comment, its text escaped at worst: a longer line is no comment.
 define('KX_BLOG_MAX_LINE', 32768);
 define('KX_BLOG_MAX_PER_CLIENT', 20);
@@ -179,28 +184,46 @@ function kx_blog_client()
 define('KX_BLOG_KEY_PAUSE_MICROSECONDS', 100000);
 
 // Whether the request's body carries the site's moderation key. A random key of 128 bits needs no
-// lock-out: the right one is served whatever its client did before, and its check reads no
-// state. Wrong ones are counted per client as other guesses are; past the bound each one is
-// answered after a pause, which only slows a guesser.
+// lock-out: the right one is served whatever its client did before. Each key is counted per
+// client before it is checked, as other guesses are, and a right one given back; past the bound
+// each wrong one is answered after a pause, which only slows a guesser. A key whose guess cannot
+// be counted is not checked: it waits the pause, and the answer says to try later.
 function kx_blog_moderator()
 {
     $given = strtolower(kx_blog_param($_POST, 'id'));
     $reserved = kx_blog_reserved_identifier();
-    if (strlen($reserved) >= 32 && hash_equals($reserved, $given))
+    $right = kx_guess_right('moderation', function () use ($reserved, $given) {
+        return strlen($reserved) >= 32 && hash_equals($reserved, $given);
+    }, $past, $busy, false);
+    if ($right)
         return true;
-    kx_guess_right('moderation', function () { return false; }, $past);
-    // One answer waits at a time, site-wide: guessers cannot hold the server's processes and keep
-    // the owner waiting behind them.
-    $pausePath = kx_private_folder() . '/kx_blog_pause_' . md5(__DIR__) . '.php';
-    $pause = $past && !is_link($pausePath) ? @fopen($pausePath, 'c') : false;
-    if ($pause !== false) {
-        if (flock($pause, LOCK_EX | LOCK_NB)) {
-            usleep(KX_BLOG_KEY_PAUSE_MICROSECONDS);
-            flock($pause, LOCK_UN);
-        }
-        fclose($pause);
-    }
+    if ($past || $busy)
+        kx_blog_pause();
+    if ($busy)
+        kx_blog_answer(false, array(), 'busy, try again later');
     return false;
+}
+
+// One answer waits at a time, site-wide: guessers cannot hold the server's processes and keep
+// the owner waiting behind them. The pause's file is found as a state's is, a place taken
+// leading elsewhere; where none can be had, or it cannot be locked, a pause counts as under way
+// and this answer waits it too.
+function kx_blog_pause()
+{
+    $folder = kx_private_folder();
+    $pause = $folder !== '' ? kx_state_handle($folder, 'kx_blog_pause') : false;
+    if ($pause === false) {
+        usleep(KX_BLOG_KEY_PAUSE_MICROSECONDS);
+        return;
+    }
+    $blocked = false;
+    if (flock($pause, LOCK_EX | LOCK_NB, $blocked)) {
+        usleep(KX_BLOG_KEY_PAUSE_MICROSECONDS);
+        flock($pause, LOCK_UN);
+    } elseif (!$blocked) {
+        usleep(KX_BLOG_KEY_PAUSE_MICROSECONDS);
+    }
+    fclose($pause);
 }
 
 function kx_blog_private_folder()
@@ -353,6 +376,14 @@ function kx_blog_scan($handle, $blogId, $client)
     return $scan;
 }
 
+// Whether a comment of that many bytes would leave the private folder's disk with less room than
+// the reserve; never where the host does not tell its free room.
+function kx_blog_disk_short($bytes)
+{
+    $free = function_exists('disk_free_space') ? @disk_free_space(KX_BLOG_PRIVATE) : false;
+    return (is_float($free) || is_int($free)) && $free - $bytes < KX_BLOG_DISK_RESERVE;
+}
+
 // Whether a blog's size is at its ceiling: no comment, or not every comment, fits any more.
 function kx_blog_at_ceiling($count, $bytes)
 {
@@ -381,9 +412,15 @@ function kx_blog_append($handle, $blogId, $length, $added)
 function kx_blog_rewrite($path, $blogId, $lines, $keep)
 {
     $new = kx_blog_new_file($blogId);
-    // Made anew, never through what was left in its place.
+    // Made anew, never through what was left in its place. A place that something else holds and
+    // that cannot be taken away is not used: the new text is written beside it, under a name
+    // of its own, on the same disk so that it can take the blog's place whole.
     @unlink($new);
     $out = @fopen($new, 'x');
+    if ($out === false) {
+        $new = substr($new, 0, -4) . '_' . bin2hex(random_bytes(8)) . '.php';
+        $out = @fopen($new, 'x');
+    }
     if ($out === false)
         return false;
     $header = kx_blog_header($blogId);
@@ -849,7 +886,8 @@ if ($action === 'post_comment') {
     // A blog at its ceiling of bytes refuses at once, unread: strangers may post there often.
     $stat = $handle !== false ? fstat($handle) : false;
     $estimate = kx_blog_line($state['next'], $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);
-    if ($stat !== false && $stat['size'] + strlen((string)$estimate) > KX_BLOG_CEILING_BYTES) {
+    if ($stat !== false && ($stat['size'] + strlen((string)$estimate) > KX_BLOG_CEILING_BYTES
+                            || kx_blog_disk_short(strlen((string)$estimate) + strlen(kx_blog_header($blogId))))) {
         kx_state_close($posts);
         kx_blog_unlock($handle);
         kx_blog_unlock($stateHandle);

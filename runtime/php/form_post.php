@@ -73,6 +73,7 @@ $state=kx_state_open($folder,'kx_form_rate',array('hits'=>KX_FORM_WINDOW),true);
 if ($state===null) return 'busy';
 $refusal=kx_budget_refusal($state,'hits',$client,KX_FORM_BURST,KX_FORM_SITE_BURST);
 if ($refusal==='' && !kx_state_add($state,'hits',$client)) $refusal='site';
-kx_state_close($state);
+// Written before the mail leaves, or no mail: on a full disk a message would go uncounted.
+if (!kx_state_close($state) && $refusal==='') $refusal='site';
 return $refusal==='client'?'too_many':($refusal==='site'?'busy':'');
 }

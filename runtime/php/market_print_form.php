@@ -419,7 +419,8 @@ function kx_promo_fold($code)
 }
 
 // What a code is worth ("10%" or an amount), null for no code of the shop. One client may try
-// only a few codes: past them every code reads as none.
+// only a few codes: past them every code reads as none. A code whose guess cannot be counted is
+// not checked: the request is answered as busy, neither priced nor refused for its code.
 function kx_promo_value($code)
 {
     global $KX_SETTINGS;
@@ -429,10 +430,23 @@ function kx_promo_value($code)
         return null;
     if (!array_key_exists($folded, $asked)) {
         $codes = $KX_SETTINGS['promo_codes'];
-        $right = kx_guess_right('promo', function () use ($codes, $folded) { return isset($codes[$folded]); });
+        $right = kx_guess_right('promo', function () use ($codes, $folded) { return isset($codes[$folded]); },
+                                $past, $busy);
+        if ($busy)
+            kx_busy();
         $asked[$folded] = $right ? (string)$codes[$folded] : null;
     }
     return $asked[$folded];
+}
+
+// The answer to a request that the page cannot count now: to be asked again later.
+function kx_busy()
+{
+    http_response_code(503);
+    header('Retry-After: 60');
+    header('Content-Type: text/plain; charset=UTF-8');
+    echo "BUSY, try again later\n";
+    exit;
 }
 
 // Whether the price depends on the buyer's country: a tax or a shipping extra by country.

@@ -333,11 +333,13 @@ function kx_state_kept($text, $windows, $now, $room)
     return KX_PRIVATE_GUARD . implode('', array_reverse($pieces));
 }
 
-// Writes what the state gained and lets the file go. Entries are added at the file's end; the
+// Writes what the state gained, the file still held. Entries are added at the file's end; the
 // file is rewritten when it would pass its bound, and when entries that no longer count are half
 // of it, so that each rewrite is paid for by many requests: any other state is then rewritten to
-// its newest half, a strict one keeps all that count.
-function kx_state_close($state)
+// its newest half, a strict one keeps all that count. A rewrite writes over the file's own room
+// before it lets the rest go: on a full disk no room is given up that the new text then lacks.
+// False when what the state gained is not all kept.
+function kx_state_write(&$state)
 {
     $handle = $state['handle'];
     $text = $state['text'];
@@ -348,14 +350,32 @@ function kx_state_close($state)
     if (strlen($text) > KX_STATE_MAX_BYTES || $old * 2 > strlen($text) - $guard) {
         $text = kx_state_kept($text, $state['windows'], $state['now'],
                               $state['strict'] ? KX_STATE_MAX_BYTES : KX_STATE_MAX_BYTES / 2);
-        $ok = ftruncate($handle, 0) && rewind($handle) && @fwrite($handle, $text) === strlen($text) && fflush($handle);
+        $ok = rewind($handle) && @fwrite($handle, $text) === strlen($text) && fflush($handle)
+            && ftruncate($handle, strlen($text));
     } elseif ($state['added'] !== '' || $at === 0) {
         $more = substr($text, $at);
         $ok = ftruncate($handle, $at) && fseek($handle, $at) === 0 && @fwrite($handle, $more) === strlen($more)
             && fflush($handle);
     }
-    flock($handle, LOCK_UN);
-    fclose($handle);
+    if ($ok) {
+        $state['text'] = $text;
+        $state['length'] = strlen($text);
+    }
+    return $ok;
+}
+
+// Lets the file of a state go.
+function kx_state_release($state)
+{
+    flock($state['handle'], LOCK_UN);
+    fclose($state['handle']);
+}
+
+// Writes what the state gained and lets the file go; false when what it gained is not kept.
+function kx_state_close($state)
+{
+    $ok = kx_state_write($state);
+    kx_state_release($state);
     return $ok;
 }
 
@@ -378,26 +398,45 @@ define('KX_GUESS_BURST', 8);
 define('KX_GUESS_WINDOW', 600);
 
 // Whether a guess at $what ('promo', 'moderation') is right: $check says so, while the client has
-// guesses left; a wrong one is counted. $past tells whether the client was past its guesses.
-// Where nothing can be counted no guess is right. Each secret's guesses have a file of their own,
-// so that guesses of one never push out those of the other: other clients push a guesser's
-// wrong guesses out of its file only with some 10,480 newer ones, from 1,310 networks at least,
-// which could as well have spent those guesses themselves.
-function kx_guess_right($what, $check, &$past = null)
+// guesses left. $past tells whether the client was past its guesses; $busy that the guess could
+// not be counted, and so was not checked. Every guess is written before it is checked, right or
+// wrong: were only wrong ones written, a disk that takes no more would tell them apart. A right
+// one is then given back, so that a buyer's code asked again at each step of an order spends
+// nothing. Where $lockOut is false a client past its guesses is still checked, unwritten: its
+// guesses are slowed, not refused. Each secret's guesses have a file of their own, so that
+// guesses of one never push out those of the other: other clients push a guesser's wrong
+// guesses out of its file only with some 10,480 newer ones, from 1,310 networks at least, which
+// could as well have spent those guesses themselves.
+function kx_guess_right($what, $check, &$past = null, &$busy = null, $lockOut = true)
 {
     $past = false;
+    $busy = false;
     $folder = kx_private_folder();
     $client = kx_client_key(kx_site_secret($folder));
     $state = kx_state_open($folder, $what === 'promo' ? 'kx_guesses' : 'kx_' . $what . '_guesses',
                            array($what => KX_GUESS_WINDOW));
-    if ($state === null)
+    if ($state === null) {
+        $busy = true;
         return false;
+    }
     $past = kx_budget_refusal($state, $what, $client, KX_GUESS_BURST, PHP_INT_MAX) !== '';
-    $right = !$past && $check();
     // Guesses past the bound are not kept: the state stays small whatever a client sends.
-    if (!$past && !$right)
+    if (!$past) {
         kx_state_add($state, $what, $client);
-    kx_state_close($state);
+        if (!kx_state_write($state)) {
+            kx_state_release($state);
+            $busy = true;
+            return false;
+        }
+    }
+    $right = (!$past || !$lockOut) && $check();
+    // The entry just written is the file's last line: cutting it off needs no room.
+    if ($right && !$past) {
+        $stat = fstat($state['handle']);
+        if ($stat !== false)
+            ftruncate($state['handle'], $stat['size'] - strlen($state['added']));
+    }
+    kx_state_release($state);
     return $right;
 }
 

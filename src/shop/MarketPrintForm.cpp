@@ -86,7 +86,9 @@ int MarketPrintForm::contentVersion() const
     // 19: order numbers carry 64 random bits.
     // 20: notifications always heard from a new client, no mail sent under a lock.
     // 21: a checkout that does not say it holds the longer numbers gets one of 32 characters.
-    return 21;
+    // 22: a promotion code whose guess the disk does not take is not checked, and each guess is
+    // written before it is checked.
+    return 22;
 }
 
 QString MarketPrintForm::pageTemplatePath()

@@ -50,6 +50,7 @@ private slots:
     void clients();
     void guessesOfOneClient();
     void wrongGuessesOfManyClients();
+    void rightGuessesSpendNothing();
     void secretMadeWhole_data();
     void secretMadeWhole();
 };
@@ -198,6 +199,42 @@ echo json_encode(array('held' => $held, 'largest' => $largest, 'rewritten' => $r
     QVERIFY(result.value(QStringLiteral("rewritten")).toBool());
     QVERIFY(result.value(QStringLiteral("served")).toBool());
     QVERIFY2(result.value(QStringLiteral("peak")).toDouble() < 16 * 1024 * 1024, out.constData());
+}
+
+// A buyer whose right code is asked again at each step of an order: each guess is in the file
+// before it is checked, and a right one taken back, so that 20 of them leave the state as it was
+// and spend none of the client's guesses; 8 wrong ones then spend them all.
+void TestSitePrivateState::rightGuessesSpendNothing()
+{
+    QTemporaryDir folder;
+    QByteArray errors;
+    const QByteArray out = runDriver(folder, R"(<?php
+require __DIR__ . '/private_state.php';
+$_SERVER['REMOTE_ADDR'] = '198.51.100.8';
+$checked = 0;
+$answers = '';
+// What the file holds as each guess is checked: the guesses before it that count, and itself.
+$written = '';
+$held = function () {
+    $path = glob(__DIR__ . '/tessaline_private/kx_guesses_*.php')[0];
+    return substr_count(file_get_contents($path), "\npromo ");
+};
+foreach (array_merge(array_fill(0, 20, true), array_fill(0, 8, false), array(true)) as $right)
+    $answers .= kx_guess_right('promo', function () use ($right, &$checked, &$written, $held) {
+        $checked++;
+        $written .= $held();
+        return $right;
+    }) ? 'R' : 'w';
+echo json_encode(array('answers' => $answers, 'checked' => $checked, 'written' => $written, 'entries' => $held()));
+)",
+                                     &errors);
+    QVERIFY2(errors.isEmpty(), errors.constData());
+    const QJsonObject result = QJsonDocument::fromJson(out).object();
+    QVERIFY2(!result.isEmpty(), out.constData());
+    QCOMPARE(result.value(QStringLiteral("answers")).toString(), QString(20, QLatin1Char('R')) + QString(9, QLatin1Char('w')));
+    QCOMPARE(result.value(QStringLiteral("checked")).toInt(), 28);
+    QCOMPARE(result.value(QStringLiteral("written")).toString(), QString(20, QLatin1Char('1')) + QStringLiteral("12345678"));
+    QCOMPARE(result.value(QStringLiteral("entries")).toInt(), 8);
 }
 
 void TestSitePrivateState::secretMadeWhole_data()

@@ -14,6 +14,7 @@
 #include "support/PhpTestServer.h"
 #include "support/RawHttpExchange.h"
 #include "support/SiteFixture.h"
+#include "support/SmallFileSystem.h"
 #include "support/StateFiles.h"
 #include "util/FileSystemUtil.h"
 #include "util/Translations.h"
@@ -34,6 +35,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 #include <QTemporaryDir>
@@ -212,6 +214,9 @@ private slots:
     void linkInPlaceOfState();
     void memoryOfAnyStateShape_data();
     void memoryOfAnyStateShape();
+    void countsHoldOnAFullDisk_data();
+    void countsHoldOnAFullDisk();
+    void commentsLeaveTheOtherServicesTheirRoom();
 
 private:
     // The page made from the shipped templates, served with a mail capture.
@@ -2104,6 +2109,174 @@ void TestMarketPrintForm::memoryOfAnyStateShape()
     QCOMPARE(peak.size(), 1);
     QVERIFY2(peak.first().toLongLong() > 0 && peak.first().toLongLong() < 5 * 1000 * 1000, peak.first().constData());
     QVERIFY(QFileInfo(stateFilePath(server.site.path(), name)).size() <= kStateFileBound);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// ---------------------------------------------------------------- full disk
+
+// The moderation key of the sites below, in their include.
+static const QByteArray kModerationKey = "0123456789abcdef0123456789abcdef";
+
+// Beside the order form, the site's other scripts: the contact form of a new form, its fixed
+// part as the build assembles it and the rest as the form's tests keep it, mailing into files
+// "contact.*" of the server's mail folder; and the blog, whose one blog is "b1". With the
+// include they read.
+static bool writeOtherScripts(const QString &site, const QString &mails)
+{
+    const QByteArray form = fileBytes(QStringLiteral(QV_SOURCE_DIR "/tests/components/form/data/sample_script.php"));
+    const qsizetype fields = form.indexOf("if (!isset($_SERVER['REQUEST_METHOD'])");
+    const QByteArray fixed = fileBytes(QStringLiteral(QV_BUILD_DIR "/datas/resources_project/form_post/vrenk_form_post.php"));
+    const QByteArray include = "<?php\n$reserved_sql_special_identifier=\"" + kModerationKey + "\";\n"
+                               "function is_kx_mail($sender, $to, $title, $content)\n{\n"
+                               "    return file_put_contents('" + mails.toUtf8() + "/contact.' . uniqid('', true), $content) !== false;\n}\n";
+    return fields > 0 && !fixed.isEmpty()
+           && writeFileBytes(site + QStringLiteral("/tessaline_private/connexion.inc.php"), include)
+           && writeFileBytes(site + QStringLiteral("/tessaline_private/kx_blog_ids.php"), "<?php return array('b1' => true);\n")
+           && writeFileBytes(site + QStringLiteral("/contact.php"), fixed + form.mid(fields))
+           && QFile::copy(QStringLiteral(QV_BUILD_DIR "/datas/resources_project/file_resources/lite/blog/php/kx_dyn_blog.php"),
+                          site + QStringLiteral("/blog.php"));
+}
+
+// A message of the sample form.
+static const QByteArray kContactMessage = "field0=Ann&field1=&field2=&field3=&field5=Hello";
+
+static int contactMails(const QString &mails)
+{
+    return int(QDir(mails).entryList({QStringLiteral("contact.*")}, QDir::Files).size());
+}
+
+// A POST of a script of the site from that client, and how long its answer took.
+static Reply postScript(quint16 port, const QByteArray &target, const QByteArray &body, const QString &client,
+                        qint64 *took = nullptr)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const Reply reply = replyOf(clientPost(port, target, body, client));
+    if (took)
+        *took = timer.elapsed();
+    return reply;
+}
+
+void TestMarketPrintForm::countsHoldOnAFullDisk_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<bool>("full");
+    for (const char *service : {"contact", "promo", "moderation"}) {
+        QTest::addRow("%s, room left", service) << QString::fromLatin1(service) << false;
+        QTest::addRow("%s, full disk", service) << QString::fromLatin1(service) << true;
+    }
+}
+
+// One client past each bound, the private folder on a disk with room and on one that takes no
+// more, in a PHP of 32 MB: 8 contact messages mail 5 at most, 12 wrong promotion codes and then
+// the right one price nothing, in the check and in the order, and each wrong moderation key past
+// the bound waits. Where the disk takes no count, none is mailed, checked nor taken for wrong:
+// each is refused as busy, and every key waits.
+void TestMarketPrintForm::countsHoldOnAFullDisk()
+{
+    QFETCH(QString, service);
+    QFETCH(bool, full);
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.ini = {QStringLiteral("memory_limit=32M")};
+    std::unique_ptr<SmallFileSystem> disk;
+    if (full) {
+        disk = std::make_unique<SmallFileSystem>(1 << 20, server.site.filePath(QStringLiteral("tessaline_private")));
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->skipReason()));
+    }
+    QVERIFY(server.start(false));
+    QVERIFY(writeOtherScripts(server.site.path(), server.mails.path()));
+    if (full)
+        QVERIFY(disk->fill());
+    const quint16 port = quint16(server.php.url(QString()).port());
+    const QString client = QStringLiteral("127.0.0.2");
+    QStringList answers;
+    QStringList expected;
+    if (service == QLatin1String("contact")) {
+        for (int n = 0; n < 8; ++n)
+            answers << postScript(port, "/contact.php", kContactMessage, client).body;
+        const QString sent = QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP");
+        const auto refused = [](const char *why) { return QStringLiteral("BEGIN_DV_PHP=1\nrefused=%1\nEND_DV_PHP").arg(QLatin1String(why)); };
+        expected = full ? QStringList(8, refused("busy")) : QStringList(5, sent) + QStringList(3, refused("too_many"));
+        QCOMPARE(contactMails(server.mails.path()), full ? 0 : 5);
+    } else if (service == QLatin1String("promo")) {
+        for (int n = 0; n <= 12; ++n) {
+            const QString code = n < 12 ? QStringLiteral("WORD%1").arg(n) : QStringLiteral("summer10");
+            const Reply reply = post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", code}}, client);
+            answers << QString::number(reply.status) + QLatin1Char(' ') + reply.body;
+        }
+        // The right code last: never priced past the lock-out, nor uncounted.
+        QVERIFY2(!answers.last().contains(QLatin1String("PROMO 12.5")), qPrintable(answers.last()));
+        expected = QStringList(13, full ? QStringLiteral("503 BUSY, try again later\n") : QStringLiteral("200 NO PROMO\n"));
+        // Nor in an order, which the full disk refuses as busy before anything is mailed.
+        const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}, {"kx_promo_code", "summer10"}}), client);
+        answers << QString::number(notify.status) + QLatin1Char(' ') + (full ? notify.body : notify.body.section(QLatin1Char('\n'), 0, 0));
+        expected << (full ? QStringLiteral("503 BUSY, try again later\n") : QStringLiteral("200 OK"));
+        if (!full)
+            QVERIFY2(notify.body.contains(QLatin1String("\"promotion\":0,")), qPrintable(notify.body));
+        QCOMPARE(server.sentMails().size(), full ? 0 : 1);
+    } else {
+        for (int n = 0; n < 10; ++n) {
+            qint64 took = 0;
+            const Reply reply = postScript(port, "/blog.php?action=get_comments", "id=" + QByteArray(32, 'f'), client, &took);
+            const QString error = QRegularExpression(QStringLiteral("<error val=\"([^\"]*)\"/>")).match(reply.body).captured(1);
+            // A pause is 100 ms: an answer that waited it takes at least as long.
+            answers << error + (took >= 100 ? QStringLiteral(", waited") : QString());
+            if (!full && n < 8)
+                answers.last() = error;
+        }
+        expected = full ? QStringList(10, QStringLiteral("busy, try again later, waited"))
+                        : QStringList(8, QStringLiteral("not allowed")) + QStringList(2, QStringLiteral("not allowed, waited"));
+    }
+    QCOMPARE(answers, expected);
+    QCOMPARE(server.phpMessages(), QString());
+}
+
+// Comments of 4,000 "<" from new clients, each of them a line of 24 KB, into a private folder of
+// 12 MiB: the blog says it is full while the room every state may take is still free, and then
+// a new buyer's order, a contact message and a wrong code are served and counted.
+void TestMarketPrintForm::commentsLeaveTheOtherServicesTheirRoom()
+{
+    if (PhpTestServer::program().isEmpty())
+        QSKIP("no php-cli installed");
+    Server server;
+    server.ini = {QStringLiteral("memory_limit=32M")};
+    SmallFileSystem disk(12 << 20, server.site.filePath(QStringLiteral("tessaline_private")));
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.skipReason()));
+    QVERIFY(server.start(false));
+    QVERIFY(writeOtherScripts(server.site.path(), server.mails.path()));
+    const quint16 port = quint16(server.php.url(QString()).port());
+    const QByteArray comment = "blog_id=b1&author=A&comment=" + QByteArray(4000, '<').toPercentEncoding();
+    int taken = 0;
+    QByteArray refused;
+    // The folder holds some 500 of them.
+    for (int n = 0; n < 1000 && refused.isEmpty(); ++n) {
+        const RawHttpAnswer answer = forwardedPost(port, "/blog.php?action=post_comment", comment,
+                                                   QStringLiteral("198.51.%1.%2").arg(n / 200).arg(n % 200 + 1));
+        if (answer.body.contains("<result_operation val=\"1\"/>"))
+            ++taken;
+        else
+            refused = answer.body;
+        server.php.log();
+    }
+    QVERIFY2(refused.contains("<error val=\"blog full\"/>"), refused.constData());
+    QVERIFY2(taken > 20, qPrintable(QString::number(taken)));
+    QVERIFY2(disk.freeBytes() > 8 * kStateFileBound, qPrintable(QString::number(disk.freeBytes())));
+
+    const Reply notify = post(server, order(QStringLiteral("check"), {{"kx_notify", "1"}}), QStringLiteral("127.0.0.5"));
+    QVERIFY2(notify.status == 200 && notify.body.startsWith(QLatin1String("OK\n")), answerShown(notify).constData());
+    QCOMPARE(server.sentMails().size(), 1);
+    QCOMPARE(postScript(port, "/contact.php", kContactMessage, QStringLiteral("127.0.0.6")).body,
+             QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP"));
+    QCOMPARE(contactMails(server.mails.path()), 1);
+    QCOMPARE(post(server, {{"kx_promo_check", "1"}, {"kx_promo_code", "winter"}}, QStringLiteral("127.0.0.7")).body,
+             QStringLiteral("NO PROMO\n"));
+    for (const auto &[name, kind] : {std::pair<const char *, QByteArray>{"kx_market_hits", "hits"}, {"kx_market_notify", "ids"},
+                                     {"kx_form_rate", "hits"}, {"kx_guesses", "promo"}})
+        QVERIFY2(fileBytes(stateFilePath(server.site.path(), QLatin1String(name))).contains('\n' + kind + ' '), name);
     QCOMPARE(server.phpMessages(), QString());
 }
 

@@ -35,6 +35,10 @@ public:
     // A router script that sees every request first, given before start.
     void setRouter(const QString &path) { m_router = path; }
 
+    // A command that starts the server in its place (its program and arguments, php's following),
+    // given before start: to run it with fewer rights, say.
+    void setLauncher(const QStringList &command) { m_launcher = command; }
+
     bool start(int timeoutMs = 60000)
     {
         // The caller's figure only raises the suite's bound.
@@ -57,7 +61,10 @@ public:
         arguments << QStringLiteral("-S") << QStringLiteral("127.0.0.1:0") << QStringLiteral("-t") << m_folder;
         if (!m_router.isEmpty())
             arguments << m_router;
-        m_process.start(program(), arguments);
+        if (m_launcher.isEmpty())
+            m_process.start(program(), arguments);
+        else
+            m_process.start(m_launcher.first(), m_launcher.mid(1) << program() << arguments);
         if (!m_process.waitForStarted(timeoutMs))
             return false;
         static const QRegularExpression started(QStringLiteral(R"re(Development Server \(http://127\.0\.0\.1:(\d+)\) started)re"));
@@ -100,6 +107,7 @@ private:
     QString m_folder;
     QStringList m_settings;
     QString m_router;
+    QStringList m_launcher;
     int m_workers = 1;
     quint16 m_port = 0;
     QProcess m_process;

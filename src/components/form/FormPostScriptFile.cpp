@@ -56,7 +56,8 @@ FormPostScriptFile::FormPostScriptFile()
     // 7: state bounded whatever the number of clients, the site's key made whole.
     // 8: a message whose count cannot be kept is not mailed.
     // 9: a full state refuses at the cost of any request, entries dated ahead go, links not followed.
-    m_version = 9;
+    // 10: a message whose count the disk does not take is not mailed.
+    m_version = 10;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 

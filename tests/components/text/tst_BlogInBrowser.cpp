@@ -678,7 +678,8 @@ void TestBlogInBrowser::olderStoreMoved()
     QVERIFY2(logIsClean(server), qPrintable(server.log()));
 }
 
-// A comment that does not fit on the disk is refused, and leaves the blog as it was.
+// On a host that does not tell a script its free room, a comment that does not fit on the disk
+// is refused, and leaves the blog as it was.
 void TestBlogInBrowser::fullDisk()
 {
     if (PhpTestServer::program().isEmpty())
@@ -691,6 +692,7 @@ void TestBlogInBrowser::fullDisk()
     const auto unmount = qScopeGuard([&folder] { ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH); });
     QVERIFY(blogScriptSite(site.path(), {QStringLiteral("news")}));
     PhpTestServer server(site.path());
+    server.setIniSettings({QStringLiteral("disable_functions=disk_free_space")});
     QVERIFY(server.start());
     QVERIFY(postComment(server, "blog_id=news&author=Ann&comment=first").result_operation);
     // The rest of the disk taken.
