@@ -1168,7 +1168,8 @@ void TestUIWebSiteProperties::testLabelNamesTheLogin()
         [&] { return !dialog->connectionTest()->isRunning() && !form->pbGeneralManualConnectionTest->isChecked(); },
         QvTest::stateWait(1)));
     QLabel *label = form->lGeneralManualConnectionTest;
-    QTRY_VERIFY2(label->text().contains(QLatin1String("The login to 127.0.0.1 failed: 530")), qPrintable(label->text()));
+    QTRY_VERIFY2(label->text().contains(QLatin1String("The login to 127.0.0.1 failed: 530")),
+                 qPrintable(label->text()));
     QVERIFY2(!label->text().contains(QLatin1String("putting")), qPrintable(label->text()));
     QTRY_VERIFY(showsWhole(label));
 
