@@ -137,6 +137,7 @@ void AsyncConnectionTest::runTest()
         failure = backEnd->getLastErrorText();
     }
     const QString format = QStringLiteral("<img src=\"%1\" width=\"16\" height=\"16\"> %2");
+    // Shown as rich text: a server's words such as "<user>" stay words.
     emit setTextLabel(outcome ? format.arg(QStringLiteral(":/mod_backup/ok.png"), tr("Success"))
-                              : format.arg(QStringLiteral(":/mod_backup/failed.png"), failure));
+                              : format.arg(QStringLiteral(":/mod_backup/failed.png"), failure.toHtmlEscaped()));
 }
