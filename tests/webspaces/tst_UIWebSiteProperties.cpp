@@ -1066,6 +1066,20 @@ void TestUIWebSiteProperties::forgottenCertificateKeepsTls()
         QVERIFY(!shown(dialog->certificateButton()));
         QVERIFY(shown(dialog->plainFtpButton()));
         dialog->form()->leGeneralManualHostPort->setText(QString::number(later.port));
+        if (!tlsAfter) {
+            // The connection test right after holds to TLS as well.
+            Ui::UIWebSiteProperties *form = dialog->form();
+            const int mark = later.logSize();
+            QTest::mouseClick(form->pbGeneralManualConnectionTest, Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return !dialog->connectionTest()->isRunning() && !form->pbGeneralManualConnectionTest->isChecked();
+                },
+                QvTest::stateWait(1)));
+            const QLabel *label = form->lGeneralManualConnectionTest;
+            QTRY_VERIFY2(label->text().contains(QLatin1String("the password was not sent")), qPrintable(label->text()));
+            QVERIFY(!later.log(mark).join(QLatin1Char(' ')).contains(QLatin1String("PASS")));
+        }
         keep(*dialog, user);
     }
     UserSettings stored;
