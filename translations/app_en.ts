@@ -2055,8 +2055,8 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 protected the login with TLS before and now refuses it; the password was not sent.</source>
-        <translation>%1 protected the login with TLS before and now refuses it; the password was not sent.</translation>
+        <source>%1 protected the login with TLS before and now refuses it; the password was not sent. If the server no longer offers TLS, choose &quot;FTP without TLS...&quot; in the web space&apos;s properties.</source>
+        <translation>%1 protected the login with TLS before and now refuses it; the password was not sent. If the server no longer offers TLS, choose &quot;FTP without TLS...&quot; in the web space&apos;s properties.</translation>
     </message>
     <message>
         <source>Invalid password</source>
@@ -4688,6 +4688,22 @@ do you want to overwrite it?</translation>
 <context>
     <name>UIWebSiteProperties</name>
     <message>
+        <source>The FTP server of this web space has protected the login with TLS. Without TLS, your password and your files travel unprotected: anyone on the way can read them and take the password.
+
+Let the login go without TLS when the server does not offer it?</source>
+        <translation>The FTP server of this web space has protected the login with TLS. Without TLS, your password and your files travel unprotected: anyone on the way can read them and take the password.
+
+Let the login go without TLS when the server does not offer it?</translation>
+    </message>
+    <message>
+        <source>FTP without TLS</source>
+        <translation>FTP without TLS</translation>
+    </message>
+    <message>
+        <source>FTP without TLS...</source>
+        <translation>FTP without TLS...</translation>
+    </message>
+    <message>
         <source>Server certificate...</source>
         <translation>Server certificate...</translation>
     </message>
@@ -4699,11 +4715,11 @@ do you want to overwrite it?</translation>
         <source>The FTP server of this web space is known by its certificate, whose SHA-256 fingerprint is
 %1
 
-The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds?</source>
+The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds? The login still goes over TLS only.</source>
         <translation>The FTP server of this web space is known by its certificate, whose SHA-256 fingerprint is
 %1
 
-The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds?</translation>
+The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds? The login still goes over TLS only.</translation>
     </message>
     <message>
         <source>Server certificate</source>
@@ -5213,6 +5229,10 @@ Click on &quot;Details&quot; for more information.</translation>
 </context>
 <context>
     <name>AsyncConnectionTest</name>
+    <message>
+        <source>The login to %1 failed: %2</source>
+        <translation>The login to %1 failed: %2</translation>
+    </message>
     <message>
         <source>Stop Test</source>
         <translation>Stop Test</translation>

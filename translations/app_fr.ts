@@ -2164,8 +2164,8 @@
 %1</translation>
     </message>
     <message>
-        <source>%1 protected the login with TLS before and now refuses it; the password was not sent.</source>
-        <translation>%1 protégeait l&apos;identification par TLS et le refuse maintenant ; le mot de passe n&apos;a pas été envoyé.</translation>
+        <source>%1 protected the login with TLS before and now refuses it; the password was not sent. If the server no longer offers TLS, choose &quot;FTP without TLS...&quot; in the web space&apos;s properties.</source>
+        <translation>%1 protégeait l&apos;identification par TLS et le refuse maintenant ; le mot de passe n&apos;a pas été envoyé. Si le serveur n&apos;offre plus TLS, choisissez « FTP sans TLS... » dans les propriétés de l&apos;espace web.</translation>
     </message>
     <message>
         <source>Invalid password</source>
@@ -4914,6 +4914,22 @@ voulez-vous le remplacer ?</translation>
 <context>
     <name>UIWebSiteProperties</name>
     <message>
+        <source>The FTP server of this web space has protected the login with TLS. Without TLS, your password and your files travel unprotected: anyone on the way can read them and take the password.
+
+Let the login go without TLS when the server does not offer it?</source>
+        <translation>Le serveur FTP de cet espace web a protégé l&apos;identification par TLS. Sans TLS, votre mot de passe et vos fichiers circulent sans protection : n&apos;importe qui sur le chemin peut les lire et prendre le mot de passe.
+
+Laisser l&apos;identification se faire sans TLS quand le serveur ne l&apos;offre pas ?</translation>
+    </message>
+    <message>
+        <source>FTP without TLS</source>
+        <translation>FTP sans TLS</translation>
+    </message>
+    <message>
+        <source>FTP without TLS...</source>
+        <translation>FTP sans TLS...</translation>
+    </message>
+    <message>
         <source>Server certificate...</source>
         <translation>Certificat du serveur...</translation>
     </message>
@@ -4925,11 +4941,11 @@ voulez-vous le remplacer ?</translation>
         <source>The FTP server of this web space is known by its certificate, whose SHA-256 fingerprint is
 %1
 
-The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds?</source>
+The password is sent only to a server that presents it, or a certificate that verifies for the server&apos;s name. Forget it, so that the next connection takes the certificate it finds? The login still goes over TLS only.</source>
         <translation>Le serveur FTP de cet espace web est connu par son certificat, dont l&apos;empreinte SHA-256 est
 %1
 
-Le mot de passe n&apos;est envoyé qu&apos;à un serveur qui le présente, ou un certificat valide pour le nom du serveur. L&apos;oublier, pour que la prochaine connexion accepte le certificat qu&apos;elle trouvera ?</translation>
+Le mot de passe n&apos;est envoyé qu&apos;à un serveur qui le présente, ou un certificat valide pour le nom du serveur. L&apos;oublier, pour que la prochaine connexion accepte le certificat qu&apos;elle trouvera ? L&apos;identification passera toujours par TLS seulement.</translation>
     </message>
     <message>
         <source>Server certificate</source>
@@ -5443,6 +5459,10 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
 </context>
 <context>
     <name>AsyncConnectionTest</name>
+    <message>
+        <source>The login to %1 failed: %2</source>
+        <translation>L&apos;identification auprès de %1 a échoué : %2</translation>
+    </message>
     <message>
         <source>Stop Test</source>
         <translation>Arrêter le test</translation>

@@ -9,5 +9,5 @@ bool CustomConnexionSettings::operator==(const CustomConnexionSettings &other) c
 {
     return login == other.login && password == other.password && host == other.host && port == other.port
         && rootPath == other.rootPath && passive == other.passive && certificate == other.certificate
-        && webSpace == other.webSpace;
+        && webSpace == other.webSpace && tls == other.tls;
 }

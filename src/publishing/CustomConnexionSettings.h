@@ -32,4 +32,6 @@ public:
     // that keeps it.
     QString certificate;
     QString webSpace;
+    // The web space's server is known to protect its login with TLS, with a certificate known or not.
+    bool tls = false;
 };

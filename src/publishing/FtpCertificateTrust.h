@@ -12,7 +12,7 @@ class FtpCertificateTrust
 public:
     virtual ~FtpCertificateTrust() = default;
 
-    // The certificate the web space's server is known by from now on.
+    // The certificate the web space's server is known by from now on; the server uses TLS.
     virtual void remember(const QString &webSpace, const QString &fingerprint) = 0;
     // Called in the connecting thread, which waits for the answer: whether the connection goes on
     // with the presented certificate, remembered in place of the old one.

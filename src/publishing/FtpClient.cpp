@@ -470,6 +470,20 @@ void FtpClient::setRememberedCertificate(const QString &fingerprint, const QStri
     m_webSpace = webSpace;
 }
 
+void FtpClient::setKnownToUseTls(bool known)
+{
+    QMutexLocker lock(&m_queueMutex);
+    m_knownTls = known;
+}
+
+void FtpClient::forgetTlsServer(const QString &host, quint16 port)
+{
+    // The name as the client connects to it: "ftp://" or "ftpes://" in front is no part of it.
+    const QString name = host.section(QLatin1String("://"), -1);
+    QMutexLocker lock(&tlsServersMutex);
+    tlsServers.remove(name.toLower() + QLatin1Char(':') + QString::number(port));
+}
+
 void FtpClient::createHandles()
 {
     CURLM *multi = curl_multi_init();
@@ -857,14 +871,16 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     if (c.command == Login && !m_retryingLogin) {
         m_user = c.arg;
         m_password = c.arg2;
+        bool seenWithTls = false;
         {
             QMutexLocker lock(&m_queueMutex);
             m_trusted = m_remembered;
+            // Kept apart from the certificate, so that forgetting one never lets the login go in clear.
+            seenWithTls = m_knownTls;
         }
-        bool seenWithTls = false;
         {
             QMutexLocker lock(&tlsServersMutex);
-            seenWithTls = tlsServers.contains(serverKey());
+            seenWithTls = seenWithTls || tlsServers.contains(serverKey());
         }
         m_useSsl = seenWithTls || m_requireTls || !m_trusted.isEmpty() ? long(CURLUSESSL_ALL) : long(CURLUSESSL_TRY);
         m_presented.clear();
@@ -1272,7 +1288,8 @@ void FtpClient::handleTransferResult(int code)
             const QString why = m_requireTls
                                     ? tr("%1 refuses TLS, which its address asks for; the password was not sent.")
                                     : tr("%1 protected the login with TLS before and now refuses it; "
-                                         "the password was not sent.");
+                                         "the password was not sent. If the server no longer offers TLS, "
+                                         "choose \"FTP without TLS...\" in the web space's properties.");
             m_errorString = tr("Login failed:\n%1").arg(why.arg(m_host));
         } else if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT) {
             m_error = code == CURLE_COULDNT_RESOLVE_HOST ? HostNotFound : ConnectionRefused;

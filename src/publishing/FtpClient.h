@@ -67,6 +67,12 @@ public:
     // empty for none yet, and the web space it is kept with, for the logins from now on. With one
     // remembered, the login is never sent without TLS.
     void setRememberedCertificate(const QString &fingerprint, const QString &webSpace = QString());
+    // The web space's server protected a login with TLS before: the login is never sent without
+    // it, with a certificate remembered or none.
+    void setKnownToUseTls(bool known);
+    // The user chose FTP without TLS for that server: this run no longer holds it to TLS for having
+    // seen it with TLS.
+    static void forgetTlsServer(const QString &host, quint16 port);
 
     // The queueing calls may come from any thread; the commands run in the client's thread.
     // A host given as "ftpes://name" is reached over TLS only, from the first login on.
@@ -234,6 +240,7 @@ private:
     // Guarded by the queue's mutex: set from the caller's thread.
     QString m_remembered;
     QString m_webSpace;
+    bool m_knownTls = false;
     // A certificate that does not verify for the host is taken when it is this one (or, while
     // this is empty at the login, any, which is then remembered).
     QString m_trusted;

@@ -30,6 +30,8 @@ void FtpConnectionSettings::map(XmlMappingStream &stream)
     // Written only once known, so that a web space that never saw TLS keeps its file as it was.
     if (stream.isReading() || !certificate.isEmpty())
         mapString(stream, QStringLiteral("certificate"), &certificate);
+    if (stream.isReading() || uses_tls)
+        mapBool(stream, QStringLiteral("uses_tls"), &uses_tls);
 }
 
 void SqlDatabaseSettings::map(XmlMappingStream &stream)

@@ -19,6 +19,9 @@ public:
     QString path;
     // The SHA-256 fingerprint of the server's TLS certificate, as first seen; empty until then.
     QString certificate;
+    // The server protected a login with TLS: the login is never sent without it again, whatever
+    // becomes of the certificate, until the user chooses FTP without TLS.
+    bool uses_tls = false;
 };
 
 // The database account that a web space's dynamic pages use; the password is

@@ -20,8 +20,10 @@ UserSession &UserSession::instance()
 
 void UserSession::rememberCertificate(const QString &name, const QString &fingerprint)
 {
-    if (name == userName)
-        webSpace.setCertificate(fingerprint);
+    if (name != userName)
+        return;
+    webSpace.setCertificate(fingerprint);
+    webSpace.setUsesTls(true);
 }
 
 bool UserSession::setWebSpace(const QString &name, const WebSpace &space)

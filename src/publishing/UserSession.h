@@ -28,7 +28,8 @@ public:
     bool setWebSpace(const QString &name, const WebSpace &space);
     // Closes the web space; the last selected site entry stays readable.
     void clear();
-    // The certificate a web space's server is known by from now on, for the next runs too.
+    // The certificate a web space's server is known by from now on, for the next runs too; the
+    // server uses TLS.
     void rememberCertificate(const QString &name, const QString &fingerprint);
     // False, with no site selected, for an index outside the web space's sites.
     bool selectSite(int index);

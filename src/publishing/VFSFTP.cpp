@@ -86,6 +86,7 @@ bool VFSFTP::connect(const CustomConnexionSettings &settings)
     commander->setConnection(settings.host, settings.port, settings.passive, settings.rootPath);
     commander->setLogin(settings.login, settings.password);
     commander->getFtp()->setRememberedCertificate(settings.certificate, settings.webSpace);
+    commander->getFtp()->setKnownToUseTls(settings.tls);
     connected = true;
     return true;
 }

@@ -30,6 +30,7 @@ bool WebSpace::build(const QString &name, const SitePublicationSettings &setting
     *this = WebSpace();
     userName = name;
     certificate = settings.ftp_settings.certificate;
+    tls = settings.ftp_settings.uses_tls;
     publicationType = settings.type_publication;
     localFolder = settings.local_path;
 

@@ -28,6 +28,9 @@ public:
     // The fingerprint of the FTP server's certificate as first seen; empty until then.
     QString getCertificate() const { return certificate; }
     void setCertificate(const QString &fingerprint) { certificate = fingerprint; }
+    // The FTP server protected a login with TLS: it gets none without it.
+    bool usesTls() const { return tls; }
+    void setUsesTls(bool value) { tls = value; }
     QString getAccountLogin() const { return accountLogin; }
     QString getUserName() const { return userName; }
     QString getCustomPath() const { return customPath; }
@@ -65,6 +68,7 @@ private:
     QString login;
     QString password;
     QString certificate;
+    bool tls = false;
     QString accountLogin;
     QString userName;
     QString customPath;

@@ -127,7 +127,17 @@ void AsyncConnectionTest::runTest()
         return;
 
     emit clearLabel();
+    QString failure;
+    if (!outcome && backEnd->isRefusedAtLogin()) {
+        // The login comes with the test file: nothing was put, and the reason is the login's.
+        const QString reason = backEnd->getLastErrorText().trimmed().section(QLatin1Char('\n'), -1).trimmed();
+        const QString host = backEnd->getConnectionSettings().host.section(QLatin1String("://"), -1);
+        failure = tr("The login to %1 failed: %2").arg(host, reason);
+    } else if (!outcome) {
+        failure = backEnd->getLastErrorText();
+    }
     const QString format = QStringLiteral("<img src=\"%1\" width=\"16\" height=\"16\"> %2");
+    // Shown as rich text: a server's words such as "<user>" stay words.
     emit setTextLabel(outcome ? format.arg(QStringLiteral(":/mod_backup/ok.png"), tr("Success"))
-                              : format.arg(QStringLiteral(":/mod_backup/failed.png"), backEnd->getLastErrorText()));
+                              : format.arg(QStringLiteral(":/mod_backup/failed.png"), failure.toHtmlEscaped()));
 }

@@ -23,6 +23,7 @@ CustomConnexionSettings makeVFSConnexionSettings(const WebSpace &webSpace)
         settings.setHost(webSpace.getFtpServer(), port >= 1 && port <= 65535 ? quint16(port) : quint16(21));
         settings.setRootPath(webSpace.getRemoteFolder());
         settings.certificate = webSpace.getCertificate();
+        settings.tls = webSpace.usesTls();
         settings.webSpace = webSpace.getUserName();
         break;
     }

@@ -7,6 +7,7 @@
 #include "model/WebProject.h"
 #include "publishing/AsyncVFS.h"
 #include "publishing/CreateVirtualFileSystem.h"
+#include "publishing/FtpClient.h"
 #include "publishing/VirtualFileSystem.h"
 #include "publishing/WebSpace.h"
 #include "webspaces/AsyncConnectionTest.h"
@@ -32,8 +33,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIntValidator>
+#include <QLabel>
 #include <QMovie>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QTimer>
@@ -135,12 +138,11 @@ UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpac
     connect(ui->dbbButtons, &QDialogButtonBox::helpRequested, this, &UIWebSiteProperties::showHelp);
     connect(ui->pbBuyMoreSpace, &QPushButton::clicked, this, &UIWebSiteProperties::buyMoreSpace);
     connect(ui->pbAffiliate, &QPushButton::clicked, this, &UIWebSiteProperties::affiliate);
-    connect(m_connectionTest, &AsyncConnectionTest::error, ui->lGeneralManualConnectionTest, &QLabel::setText);
+    connect(m_connectionTest, &AsyncConnectionTest::error, this, &UIWebSiteProperties::showTestText);
     connect(m_connectionTest, &AsyncConnectionTest::clearLabel, ui->lGeneralManualConnectionTest, &QLabel::clear);
     connect(m_connectionTest, &AsyncConnectionTest::setMovieLabel, ui->lGeneralManualConnectionTest,
             &QLabel::setMovie);
-    connect(m_connectionTest, &AsyncConnectionTest::setTextLabel, ui->lGeneralManualConnectionTest,
-            &QLabel::setText);
+    connect(m_connectionTest, &AsyncConnectionTest::setTextLabel, this, &UIWebSiteProperties::showTestText);
     connect(m_connectionTest, &AsyncConnectionTest::setCheckedButton, ui->pbGeneralManualConnectionTest,
             &QPushButton::setChecked);
     connect(m_connectionTest, &AsyncConnectionTest::setTextButton, this, &UIWebSiteProperties::setTextButton);
@@ -155,6 +157,33 @@ UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpac
     m_certificateButton->hide();
     connect(m_certificateButton, &QPushButton::clicked, this, &UIWebSiteProperties::showCertificate);
     connect(m_connectionTest, &QThread::finished, this, &UIWebSiteProperties::takeRememberedCertificate);
+    m_plainFtpButton = new QPushButton(tr("FTP without TLS..."), ui->wGeneralManual);
+    m_plainFtpButton->setObjectName(QStringLiteral("pbGeneralManualPlainFtp"));
+    m_plainFtpButton->hide();
+    connect(m_plainFtpButton, &QPushButton::clicked, this, &UIWebSiteProperties::choosePlainFtp);
+
+    // A long outcome, such as a login refused for a changed certificate, scrolls in the label's
+    // column instead of being cut off.
+    QLabel *testLabel = ui->lGeneralManualConnectionTest;
+    auto *testArea = new QScrollArea(ui->wGeneralManual);
+    testArea->setObjectName(QStringLiteral("saGeneralManualConnectionTest"));
+    testArea->setGeometry(testLabel->geometry());
+    testArea->setFrameShape(QFrame::NoFrame);
+    testArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    testArea->setWidgetResizable(true);
+    testArea->viewport()->setAutoFillBackground(false);
+    testLabel->setWordWrap(true);
+    // The column's width, less a scroll bar's when the text needs one.
+    testLabel->setMinimumWidth(0);
+    testLabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    testArea->setWidget(testLabel);
+    // On the page's own background, as the label stood before.
+    testLabel->setAutoFillBackground(false);
+    m_testArea = testArea;
+    m_testAreaBottom = testArea->geometry().bottom();
+    // Under the outcome, which then gives it room.
+    const QRect area = testArea->geometry();
+    m_plainFtpButton->setGeometry(area.x() + 6, area.bottom() - 35, area.width() - 6, 26);
 
     setFontPixelSize(ui->gbDBEnabled, 13, false);
     setFixedDialogSize(this);
@@ -463,6 +492,11 @@ void UIWebSiteProperties::updateCertificateButton()
     m_certificateButton->setVisible(!fingerprint.isEmpty());
     m_certificateButton->setToolTip(tr("The FTP server is known by the certificate with the SHA-256 fingerprint %1")
                                         .arg(fingerprint));
+    const bool tls = !fingerprint.isEmpty() || m_settings.ftp_settings.uses_tls;
+    m_plainFtpButton->setVisible(tls);
+    QRect area = m_testArea->geometry();
+    area.setBottom(tls ? m_plainFtpButton->geometry().top() - 4 : m_testAreaBottom);
+    m_testArea->setGeometry(area);
 }
 
 QString UIWebSiteProperties::storedCertificate() const
@@ -475,8 +509,10 @@ void UIWebSiteProperties::takeRememberedCertificate()
 {
     // Only what the test itself kept: one forgotten here stays forgotten.
     const QString stored = storedCertificate();
-    if (stored != m_certificateBeforeTest)
+    if (stored != m_certificateBeforeTest) {
         m_settings.ftp_settings.certificate = stored;
+        m_settings.ftp_settings.uses_tls = m_settings.ftp_settings.uses_tls || !stored.isEmpty();
+    }
     updateCertificateButton();
 }
 
@@ -485,14 +521,42 @@ void UIWebSiteProperties::showCertificate()
     const QString text = tr("The FTP server of this web space is known by its certificate, whose SHA-256 fingerprint "
                             "is\n%1\n\nThe password is sent only to a server that presents it, or a certificate "
                             "that verifies for the server's name. Forget it, so that the next connection takes "
-                            "the certificate it finds?")
+                            "the certificate it finds? The login still goes over TLS only.")
                              .arg(m_settings.ftp_settings.certificate);
     if (StylizedMessageBox::question(this, tr("Server certificate"), text, QString(), QString(),
                                      QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
         != QDialogButtonBox::Yes)
         return;
+    // The certificate goes, the knowledge that the server uses TLS stays: a server that answers
+    // without TLS next gets no password.
     m_settings.ftp_settings.certificate.clear();
+    m_settings.ftp_settings.uses_tls = true;
     updateCertificateButton();
+}
+
+void UIWebSiteProperties::choosePlainFtp()
+{
+    const QString text = tr("The FTP server of this web space has protected the login with TLS. Without TLS, your "
+                            "password and your files travel unprotected: anyone on the way can read them and take "
+                            "the password.\n\nLet the login go without TLS when the server does not offer it?");
+    if (StylizedMessageBox::question(this, tr("FTP without TLS"), text, QString(), QString(),
+                                     QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
+        != QDialogButtonBox::Yes)
+        return;
+    FtpConnectionSettings &ftp = m_settings.ftp_settings;
+    ftp.certificate.clear();
+    ftp.uses_tls = false;
+    // Nor does what this run saw of the server hold it to TLS. Until the settings are kept, the
+    // web space's own record still does.
+    const CustomConnexionSettings connection = makeVFSConnexionSettingsForSite(m_settings, m_webSpaceName);
+    if (!connection.host.isEmpty())
+        FtpClient::forgetTlsServer(connection.host, connection.port);
+    updateCertificateButton();
+}
+
+void UIWebSiteProperties::showTestText(const QString &text)
+{
+    ui->lGeneralManualConnectionTest->setText(breakableHexRuns(text));
 }
 
 void UIWebSiteProperties::setTextButton(const QString &text)

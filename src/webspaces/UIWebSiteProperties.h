@@ -10,6 +10,7 @@
 #include <memory>
 
 class QPushButton;
+class QScrollArea;
 class AsyncConnectionTest;
 class AsyncVFS;
 class QLineEdit;
@@ -46,6 +47,8 @@ public:
     AsyncVFS *accountService() const { return m_accountService; }
     // Shown while the web space's FTP server is known by a certificate: tells it, and forgets it.
     QPushButton *certificateButton() const { return m_certificateButton; }
+    // Shown while the web space's FTP server is known to use TLS: lets its login go without TLS again.
+    QPushButton *plainFtpButton() const { return m_plainFtpButton; }
 
     // Shows the working settings in the form.
     void loadSettings();
@@ -80,6 +83,7 @@ protected slots:
     void buyMoreSpace();
     void affiliate();
     void showCertificate();
+    void choosePlainFtp();
 
 private:
     // Takes the typed name: refuses it, or (when rename is set) renames the web space's folder to it.
@@ -95,6 +99,8 @@ private:
     // A connection test may have made the server known by its certificate.
     void takeRememberedCertificate();
     QString storedCertificate() const;
+    // Connection test texts wrap within the label's column, fingerprints included.
+    void showTestText(const QString &text);
 
     std::unique_ptr<Ui::UIWebSiteProperties> ui;
     QString m_webSpaceName;
@@ -106,6 +112,9 @@ private:
     AsyncConnectionTest *m_connectionTest = nullptr;
     AsyncVFS *m_accountService = nullptr;
     QPushButton *m_certificateButton = nullptr;
+    QPushButton *m_plainFtpButton = nullptr;
+    QScrollArea *m_testArea = nullptr;
+    int m_testAreaBottom = 0;
     QString m_certificateBeforeTest;
     QPixmap m_generalLogo;
     QString m_generalTitle;

@@ -2,6 +2,7 @@
 
 #include "app/ApplicationSettings.h"
 #include "app/UserSettings.h"
+#include "publishing/SitePublicationSettings.h"
 #include "publishing/UserSession.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -52,7 +53,9 @@ void WebSpaceCertificateTrust::remember(const QString &webSpace, const QString &
             UserSettings *user = ApplicationSettings::instance()->getUserSettings(webSpace, false);
             if (!user)
                 return;
-            user->getCustomConnectionSettings().ftp_settings.certificate = fingerprint;
+            FtpConnectionSettings &ftp = user->getCustomConnectionSettings().ftp_settings;
+            ftp.certificate = fingerprint;
+            ftp.uses_tls = true;
             QString error;
             if (!user->save(&error))
                 qWarning("The certificate of web space %s could not be kept: %s", qPrintable(webSpace),

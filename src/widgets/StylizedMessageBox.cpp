@@ -1,6 +1,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "widgets/ModalRunner.h"
+#include "widgets/WidgetHelpers.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -63,32 +64,35 @@ void StylizedMessageBox::setIconPixmap(const QPixmap &pixmap)
 
 void StylizedMessageBox::setMainText(const QString &text)
 {
-    mainLabel->setText(text);
+    m_mainText = text;
+    mainLabel->setText(breakableHexRuns(text));
 }
 
 void StylizedMessageBox::setInfoText(const QString &text)
 {
-    infoLabel->setText(text);
+    m_infoText = text;
+    infoLabel->setText(breakableHexRuns(text));
 }
 
 void StylizedMessageBox::setExtraText(const QString &text)
 {
-    extraLabel->setText(text);
+    m_extraText = text;
+    extraLabel->setText(breakableHexRuns(text));
 }
 
 QString StylizedMessageBox::mainText() const
 {
-    return mainLabel->text();
+    return m_mainText;
 }
 
 QString StylizedMessageBox::infoText() const
 {
-    return infoLabel->text();
+    return m_infoText;
 }
 
 QString StylizedMessageBox::extraText() const
 {
-    return extraLabel->text();
+    return m_extraText;
 }
 
 void StylizedMessageBox::setStandardButtons(QDialogButtonBox::StandardButtons buttons)
@@ -121,7 +125,7 @@ QSize StylizedMessageBox::sizeHint() const
 
 int StylizedMessageBox::exec()
 {
-    extraLabel->setVisible(!extraLabel->text().isEmpty());
+    extraLabel->setVisible(!m_extraText.isEmpty());
     return QDialog::exec();
 }
 

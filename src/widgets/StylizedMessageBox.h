@@ -69,6 +69,10 @@ private:
     QLabel *mainLabel = nullptr;
     QLabel *infoLabel = nullptr;
     QLabel *extraLabel = nullptr;
+    // As given; the labels show them with fingerprints breakable.
+    QString m_mainText;
+    QString m_infoText;
+    QString m_extraText;
     QDialogButtonBox *m_buttonBox = nullptr;
     QPushButton *m_clickedButton = nullptr;
     QDialogButtonBox::StandardButton m_clickedStandardButton = QDialogButtonBox::NoButton;

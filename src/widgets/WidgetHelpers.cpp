@@ -1,6 +1,7 @@
 #include "widgets/WidgetHelpers.h"
 
 #include <QRect>
+#include <QRegularExpression>
 #include <QWidget>
 
 void setFontPixelSize(QWidget *widget, int pixelSize, bool bold)
@@ -48,4 +49,11 @@ void setFixedDialogSize(QWidget *widget)
 
 void widgetFontHook(QWidget *, double)
 {
+}
+
+QString breakableHexRuns(const QString &text)
+{
+    static const QRegularExpression pair(QStringLiteral("([0-9A-Fa-f]{2}:)(?=[0-9A-Fa-f]{2})"));
+    QString shown = text;
+    return shown.replace(pair, QStringLiteral("\\1") + QChar(0x200B));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 class QWidget;
 
@@ -16,3 +17,6 @@ void centerOnWidget(QWidget *widget, QWidget *other);
 // Freezes the current size; a widget that is not yet a window becomes a fixed-size tool window.
 void setFixedDialogSize(QWidget *widget);
 void widgetFontHook(QWidget *widget, double size);
+// The text as a word-wrapped label shows it: a run of hexadecimal pairs joined by colons, such as a
+// certificate's fingerprint, may break after each pair instead of widening the label past its room.
+QString breakableHexRuns(const QString &text);

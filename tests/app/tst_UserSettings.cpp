@@ -2,6 +2,8 @@
 #include "app/ProgramStartup.h"
 #include "app/SettingsSaving.h"
 #include "app/UserSettings.h"
+#include "publishing/CustomConnexionSettings.h"
+#include "webspaces/MakeVFSConnexionSettings.h"
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/ModalAnswers.h"
@@ -28,6 +30,8 @@ private slots:
 
     void writesGoldenFiles_data();
     void writesGoldenFiles();
+    void earlierFilesKept_data();
+    void earlierFilesKept();
     void hostCodeElement_data();
     void hostCodeElement();
     void missingElementsKeepDefaults();
@@ -108,6 +112,43 @@ void TestUserSettings::writesGoldenFiles()
     QCOMPARE(cached->getName(), name);
     QCOMPARE(cached->getSiteBackupFolder(QStringLiteral("site0")), full ? QStringLiteral("/backups/zero") : QString());
     QCOMPARE(cached->getSiteBackupFolder(QStringLiteral("site9")), QString());
+}
+
+void TestUserSettings::earlierFilesKept_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("certificate");
+    QTest::addColumn<bool>("usesTls");
+    QTest::newRow("never saw TLS, as written before") << "user_plain_ftp.xml" << "" << false;
+    QTest::newRow("known by a certificate, as written before")
+        << "user_certificate.xml" << QStringLiteral("AB:").repeated(31) + QStringLiteral("CD") << false;
+    QTest::newRow("TLS kept, certificate forgotten") << "user_tls_kept.xml" << "" << true;
+}
+
+// A web space's file reads with what it says of TLS, and is written again byte for byte: one that
+// never saw TLS as it always was.
+void TestUserSettings::earlierFilesKept()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, certificate);
+    QFETCH(bool, usesTls);
+    const QString name = QStringLiteral("earlier ") + QTest::currentDataTag();
+    const QByteArray before = readFileBytes(QStringLiteral(QV_TEST_DATA "/") + file);
+    QVERIFY(!before.isEmpty());
+    writeFileBytes(userFile(name), before);
+    UserSettings *settings = ApplicationSettings::instance()->getUserSettings(name, false);
+    QVERIFY(settings);
+    const FtpConnectionSettings &ftp = settings->getCustomConnectionSettings().ftp_settings;
+    QCOMPARE(ftp.password.value(), QStringLiteral("s3cret"));
+    QCOMPARE(ftp.certificate, certificate);
+    QCOMPARE(ftp.uses_tls, usesTls);
+    const CustomConnexionSettings connection =
+        makeVFSConnexionSettingsForSite(settings->getCustomConnectionSettings(), name);
+    QCOMPARE(connection.certificate, certificate);
+    QCOMPARE(connection.tls, usesTls);
+    QVERIFY(settings->save());
+    QCOMPARE(QString::fromUtf8(readFileBytes(userFile(name))), QString::fromUtf8(before));
+    QCOMPARE(readFileBytes(userFile(name)), before);
 }
 
 void TestUserSettings::hostCodeElement_data()

@@ -164,8 +164,9 @@ void TestAsyncConnectionTest::ftpServer_data()
         << "" << true << true << root << "An error occurred while removing resource " + root + ".\n";
     QTest::newRow("folder, removal refused")
         << "/dépôt/" << true << true << folder << "An error occurred while removing resource " + folder + ".\n";
+    // Nothing was put: the failure is the login's.
     QTest::newRow("wrong password") << "/dépôt/" << false << false << folder
-                                    << "An error occurred while putting data to tessaline.connect.test.\n";
+                                    << "The login to 127.0.0.1 failed: ";
 }
 
 void TestAsyncConnectionTest::ftpServer()

@@ -14,11 +14,14 @@
 #include "util/DvBrowserLauncher.h"
 #include "util/FileSystemUtil.h"
 #include "webspaces/UIWebSiteAdvancedProperties.h"
+#include "webspaces/WebSpaceCertificateTrust.h"
 #include "widgets/StylizedMessageBox.h"
 #include "support/FakeRemoteDisk.h"
+#include "support/FtpPublication.h"
 #include "support/FtpTestServer.h"
 #include "support/HostListFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/PagesSite.h"
 #include "support/TempHome.h"
 #include "support/TestCertificates.h"
 
@@ -33,6 +36,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -89,6 +93,30 @@ QStringList tabNames(const Ui::UIWebSiteProperties *form)
 bool shown(QWidget *widget)
 {
     return widget->isVisibleTo(widget->window());
+}
+
+// A publication run of the site to the web space "tester" as its record stands; false with the
+// reason when it does not end in success.
+bool publishSite(PagesSite &site, UserSettings *user, QString *error, int *status)
+{
+    PublicationRequest request;
+    request.project = site.project.get();
+    request.WorkPath = site.project->projectContext().distantPath();
+    return publishRequest(request, user->getCustomConnectionSettings(), error, status);
+}
+
+bool succeeded(int status)
+{
+    return status == int(Publisher::Success) || status == int(Publisher::SuccessNothingToUpdate);
+}
+
+// The label shows its whole text in its column: no wider than the column, as high as its lines.
+bool showsWhole(QLabel *label)
+{
+    auto *area = qobject_cast<QScrollArea *>(label->parentWidget() ? label->parentWidget()->parentWidget() : nullptr);
+    return area && area->isVisibleTo(area->window()) && label->width() <= area->viewport()->width()
+           && label->minimumSizeHint().width() <= area->viewport()->width()
+           && label->height() >= label->heightForWidth(label->width());
 }
 
 // Writes down the texts the dialog asks to be translated.
@@ -184,6 +212,10 @@ private slots:
     void testButton();
     void destroyedWhileBusy();
     void changedCertificateAsked();
+    void forgottenCertificateKeepsTls_data();
+    void forgottenCertificateKeepsTls();
+    void plainFtpIsAChoiceOfItsOwn();
+    void testLabelNamesTheLogin();
     void grabPicture();
     void texts();
 
@@ -209,6 +241,8 @@ private:
     // A dialog on these settings, loaded as its modal run would load it.
     std::unique_ptr<UIWebSiteProperties> open(const SitePublicationSettings &settings,
                                               const QString &name = QStringLiteral("A"), bool show = false);
+    // The dialog's edits kept, as editing the web space keeps them after OK.
+    static void keep(UIWebSiteProperties &dialog, UserSettings *user);
 
     std::unique_ptr<TempHome> home;
     std::unique_ptr<QTemporaryDir> folders;
@@ -266,6 +300,14 @@ std::unique_ptr<UIWebSiteProperties> TestUIWebSiteProperties::open(const SitePub
     // The settings are loaded once the event loop runs.
     QCoreApplication::processEvents();
     return dialog;
+}
+
+void TestUIWebSiteProperties::keep(UIWebSiteProperties &dialog, UserSettings *user)
+{
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    user->setCustomConnectionSettings(dialog.settings());
+    QVERIFY(user->save());
 }
 
 void TestUIWebSiteProperties::load_data()
@@ -968,6 +1010,192 @@ void TestUIWebSiteProperties::changedCertificateAsked()
     QVERIFY(answers.questions.last().contains(b));
     QVERIFY(dialog->settings().ftp_settings.certificate.isEmpty());
     QVERIFY(!shown(dialog->certificateButton()));
+}
+
+void TestUIWebSiteProperties::forgottenCertificateKeepsTls_data()
+{
+    QTest::addColumn<bool>("tlsAfter");
+    QTest::newRow("server without TLS") << false;
+    QTest::newRow("another certificate over TLS") << true;
+}
+
+// Forgetting the certificate in the dialog forgets it alone: the web space still asks for TLS. A
+// server that then answers without it gets no password, and the run says why and where the other
+// choice is; one with another certificate over TLS is taken on first use and remembered.
+void TestUIWebSiteProperties::forgottenCertificateKeepsTls()
+{
+    if (!VsftpdTestServer::runsHere())
+        QSKIP("vsftpd needs root to serve its chroot'ed folder");
+    QFETCH(bool, tlsAfter);
+    QvTest::Certificates certificates;
+    QVERIFY(!certificates.selfSigned(QStringLiteral("a"), QStringLiteral("127.0.0.1")).isEmpty());
+    QVERIFY(!certificates.selfSigned(QStringLiteral("b"), QStringLiteral("127.0.0.1")).isEmpty());
+    const QString a = certificates.fingerprint(QStringLiteral("a"));
+    const QString b = certificates.fingerprint(QStringLiteral("b"));
+    FtpTestServer secured;
+    QVERIFY(secured.start(QStringLiteral("vsftpd")));
+    QVERIFY(QvTest::present(secured, certificates.pem(QStringLiteral("a"))));
+    UserSettings *user = ApplicationSettings::instance()->getUserSettings(QStringLiteral("tester"), true);
+    QVERIFY(user);
+    user->setCustomConnectionSettings(ftpTestServerSettings(secured));
+    QVERIFY(user->save());
+    PagesSite site;
+    QVERIFY(site.open());
+    WebProject::setCurrentProject(nullptr);
+    QString error;
+    int status = 0;
+    QVERIFY2(publishSite(site, user, &error, &status), qPrintable(error));
+    QTRY_COMPARE(user->getCustomConnectionSettings().ftp_settings.certificate, a);
+    QVERIFY(user->getCustomConnectionSettings().ftp_settings.uses_tls);
+
+    // A server this run never reached over TLS: only the web space's record holds it to TLS, as
+    // after the program starts again.
+    FtpTestServer later;
+    later.vsftpd().tls = tlsAfter;
+    QVERIFY(later.start(QStringLiteral("vsftpd")));
+    if (tlsAfter)
+        QVERIFY(QvTest::present(later, certificates.pem(QStringLiteral("b"))));
+    {
+        auto dialog = open(user->getCustomConnectionSettings(), QStringLiteral("tester"), true);
+        QVERIFY(shown(dialog->certificateButton()));
+        answers.questionAnswer = QDialogButtonBox::Yes;
+        dialog->certificateButton()->click();
+        QCOMPARE(answers.questions.size(), 1);
+        QVERIFY2(answers.questions.first().contains(QLatin1String("The login still goes over TLS only.")),
+                 qPrintable(answers.questions.first()));
+        QVERIFY(!shown(dialog->certificateButton()));
+        QVERIFY(shown(dialog->plainFtpButton()));
+        dialog->form()->leGeneralManualHostPort->setText(QString::number(later.port));
+        if (!tlsAfter) {
+            // The connection test right after holds to TLS as well.
+            Ui::UIWebSiteProperties *form = dialog->form();
+            const int mark = later.logSize();
+            QTest::mouseClick(form->pbGeneralManualConnectionTest, Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return !dialog->connectionTest()->isRunning() && !form->pbGeneralManualConnectionTest->isChecked();
+                },
+                QvTest::stateWait(1)));
+            const QLabel *label = form->lGeneralManualConnectionTest;
+            QTRY_VERIFY2(label->text().contains(QLatin1String("the password was not sent")), qPrintable(label->text()));
+            QVERIFY(!later.log(mark).join(QLatin1Char(' ')).contains(QLatin1String("PASS")));
+        }
+        keep(*dialog, user);
+    }
+    UserSettings stored;
+    QVERIFY(stored.load(QStringLiteral("tester")));
+    QVERIFY(stored.getCustomConnectionSettings().ftp_settings.certificate.isEmpty());
+    QVERIFY(stored.getCustomConnectionSettings().ftp_settings.uses_tls);
+
+    const int mark = later.logSize();
+    const bool published = publishSite(site, user, &error, &status);
+    const QString commands = later.log(mark).join(QLatin1Char(' '));
+    if (tlsAfter) {
+        QVERIFY2(published, qPrintable(error));
+        QVERIFY(commands.contains(QLatin1String("PASS ******")));
+        QTRY_COMPARE(user->getCustomConnectionSettings().ftp_settings.certificate, b);
+        QVERIFY(stored.load(QStringLiteral("tester")));
+        QCOMPARE(stored.getCustomConnectionSettings().ftp_settings.certificate, b);
+    } else {
+        QVERIFY(!published);
+        QVERIFY(!succeeded(status));
+        QVERIFY2(!commands.contains(QLatin1String("PASS")), qPrintable(commands));
+        QVERIFY2(error.contains(QLatin1String("the password was not sent"))
+                     && error.contains(QLatin1String("choose \"FTP without TLS...\" in the web space's properties")),
+                 qPrintable(error));
+        QVERIFY(user->getCustomConnectionSettings().ftp_settings.certificate.isEmpty());
+    }
+    QVERIFY(answers.messages.isEmpty());
+}
+
+// FTP without TLS is a choice of its own, asked with words that say the password then travels
+// unprotected; taken, the web space publishes to its server that no longer offers TLS, though this
+// run saw that server with TLS.
+void TestUIWebSiteProperties::plainFtpIsAChoiceOfItsOwn()
+{
+    if (!VsftpdTestServer::runsHere())
+        QSKIP("vsftpd needs root to serve its chroot'ed folder");
+    QvTest::Certificates certificates;
+    QVERIFY(!certificates.selfSigned(QStringLiteral("a"), QStringLiteral("127.0.0.1")).isEmpty());
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("vsftpd")));
+    QVERIFY(QvTest::present(server, certificates.pem(QStringLiteral("a"))));
+    UserSettings *user = ApplicationSettings::instance()->getUserSettings(QStringLiteral("tester"), true);
+    QVERIFY(user);
+    user->setCustomConnectionSettings(ftpTestServerSettings(server));
+    QVERIFY(user->save());
+    PagesSite site;
+    QVERIFY(site.open());
+    WebProject::setCurrentProject(nullptr);
+    QString error;
+    int status = 0;
+    QVERIFY2(publishSite(site, user, &error, &status), qPrintable(error));
+    QTRY_VERIFY(!user->getCustomConnectionSettings().ftp_settings.certificate.isEmpty());
+
+    server.vsftpd().tls = false;
+    QVERIFY(server.start(QStringLiteral("vsftpd")));
+    QVERIFY(!publishSite(site, user, &error, &status));
+    QVERIFY2(error.contains(QLatin1String("\"FTP without TLS...\"")), qPrintable(error));
+
+    auto dialog = open(user->getCustomConnectionSettings(), QStringLiteral("tester"), true);
+    QVERIFY(shown(dialog->plainFtpButton()));
+    answers.questionAnswer = QDialogButtonBox::No;
+    dialog->plainFtpButton()->click();
+    QCOMPARE(answers.questions.size(), 1);
+    QVERIFY2(answers.questions.first().startsWith(QLatin1String("FTP without TLS|"))
+                 && answers.questions.first().contains(QLatin1String("travel unprotected")),
+             qPrintable(answers.questions.first()));
+    QVERIFY(!dialog->settings().ftp_settings.certificate.isEmpty());
+    QVERIFY(dialog->settings().ftp_settings.uses_tls);
+    QVERIFY(shown(dialog->plainFtpButton()));
+
+    answers.questionAnswer = QDialogButtonBox::Yes;
+    dialog->plainFtpButton()->click();
+    QCOMPARE(answers.questions.size(), 2);
+    QVERIFY(dialog->settings().ftp_settings.certificate.isEmpty());
+    QVERIFY(!dialog->settings().ftp_settings.uses_tls);
+    QVERIFY(!shown(dialog->plainFtpButton()));
+    QVERIFY(!shown(dialog->certificateButton()));
+    keep(*dialog, user);
+    dialog.reset();
+    // Nothing of TLS is left in the file.
+    const QByteArray file = readFileBytes(UserSettings::getSettingsFilePath(QStringLiteral("tester")));
+    QVERIFY(!file.contains("<certificate") && !file.contains("uses_tls"));
+
+    const int mark = server.logSize();
+    QVERIFY2(publishSite(site, user, &error, &status), qPrintable(error));
+    QVERIFY(server.log(mark).contains(QStringLiteral("PASS ******")));
+}
+
+// The connection test tells a refused login as the login's, nothing having been put, and its texts
+// show whole in their column, a changed certificate's with both fingerprints too.
+void TestUIWebSiteProperties::testLabelNamesTheLogin()
+{
+    FtpTestServer server;
+    QVERIFY(server.start());
+    SitePublicationSettings settings = ftpTestServerSettings(server);
+    settings.ftp_settings.password.setValue(QStringLiteral("wrong"));
+    auto dialog = open(settings, QStringLiteral("A"), true);
+    Ui::UIWebSiteProperties *form = dialog->form();
+    QTest::mouseClick(form->pbGeneralManualConnectionTest, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return !dialog->connectionTest()->isRunning() && !form->pbGeneralManualConnectionTest->isChecked(); },
+        QvTest::stateWait(1)));
+    QLabel *label = form->lGeneralManualConnectionTest;
+    QTRY_VERIFY2(label->text().contains(QLatin1String("The login to 127.0.0.1 failed: 530")),
+                 qPrintable(label->text()));
+    QVERIFY2(!label->text().contains(QLatin1String("putting")), qPrintable(label->text()));
+    QTRY_VERIFY(showsWhole(label));
+
+    const QString a = QStringLiteral("AB:").repeated(31) + QStringLiteral("CD");
+    const QString b = QStringLiteral("EF:").repeated(31) + QStringLiteral("01");
+    emit dialog->connectionTest()->error(
+        QStringLiteral("The login to 127.0.0.1 failed: The server's certificate changed: 127.0.0.1 presented the "
+                       "certificate %1 where it was known by the certificate %2. Someone may be answering in its "
+                       "place; the password was not sent.")
+            .arg(b, a));
+    QVERIFY(label->text().contains(QLatin1String("certificate changed")));
+    QTRY_VERIFY(showsWhole(label));
 }
 
 void TestUIWebSiteProperties::grabPicture()

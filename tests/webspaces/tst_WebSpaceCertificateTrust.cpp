@@ -116,7 +116,8 @@ void TestWebSpaceCertificateTrust::noWindowNoQuestion()
 }
 
 // Kept in the web space's user.xml and in the open web space, which the session's next run
-// reads, from whichever thread it comes; a web space that has no settings gets none made for it.
+// reads, from whichever thread it comes, with the server's use of TLS; a web space that has no
+// settings gets none made for it.
 void TestWebSpaceCertificateTrust::rememberedInTheWebSpace()
 {
     UserSettings *user = ApplicationSettings::instance()->getUserSettings(QStringLiteral("W"), true);
@@ -133,9 +134,11 @@ void TestWebSpaceCertificateTrust::rememberedInTheWebSpace()
     worker.join();
     QTRY_COMPARE(user->getCustomConnectionSettings().ftp_settings.certificate, QStringLiteral("AB:CD"));
     QCOMPARE(UserSession::instance().getWebSpace().getCertificate(), QStringLiteral("AB:CD"));
+    QVERIFY(UserSession::instance().getWebSpace().usesTls());
     UserSettings stored;
     QVERIFY(stored.load(QStringLiteral("W")));
     QCOMPARE(stored.getCustomConnectionSettings().ftp_settings.certificate, QStringLiteral("AB:CD"));
+    QVERIFY(stored.getCustomConnectionSettings().ftp_settings.uses_tls);
     QCoreApplication::processEvents();
     QVERIFY(!QFileInfo::exists(UserSettings::getSettingsFilePath(QStringLiteral("Nobody"))));
 }

@@ -55,6 +55,7 @@ private slots:
     void helpAndOwnButtonsKeepBoxOpen();
     void builtBoxTextsAndSize();
     void longTextsShowWhole();
+    void fingerprintBreaksInTheBox();
 };
 
 void tst_StylizedMessageBox::returnsClickedButton_data()
@@ -263,6 +264,33 @@ void tst_StylizedMessageBox::longTextsShowWhole()
     QCOMPARE(shortBy.size(), 2);
     for (const int missing : shortBy)
         QVERIFY2(missing <= 0, qPrintable(QString::number(missing)));
+}
+
+// A certificate's fingerprint is one word far wider than the box: it breaks between its pairs
+// instead of widening the box past the screen, and the box still hands the text back as given.
+void tst_StylizedMessageBox::fingerprintBreaksInTheBox()
+{
+    const QString fingerprint = QStringLiteral("AB:").repeated(31) + QStringLiteral("CD");
+    const QString main = QStringLiteral("The server presents the certificate\n%1\nTrust it?").arg(fingerprint);
+    int tooWide = 1000;
+    int shortBy = 1000;
+    QString given;
+    whenModal<StylizedMessageBox>([&](StylizedMessageBox *box) {
+        given = box->mainText();
+        const QList<QLabel *> labels = box->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->text().remove(QChar(0x200B)) != main)
+                continue;
+            tooWide = label->minimumSizeHint().width() - QFontMetrics(label->font()).horizontalAdvance(fingerprint) / 2;
+            shortBy = label->heightForWidth(label->width()) - label->height();
+        }
+        QTest::mouseClick(box->buttonBox()->button(QDialogButtonBox::Yes), Qt::LeftButton);
+    });
+    StylizedMessageBox::question(nullptr, QStringLiteral("Title"), main, QString(), QString(),
+                                 QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    QCOMPARE(given, main);
+    QVERIFY2(tooWide < 0, qPrintable(QString::number(tooWide)));
+    QVERIFY2(shortBy <= 0, qPrintable(QString::number(shortBy)));
 }
 
 QV_TEST_MAIN(tst_StylizedMessageBox)
