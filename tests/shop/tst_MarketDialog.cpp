@@ -165,8 +165,8 @@ public:
             "print('ready', server.server_address[1], flush=True)\n"
             "server.serve_forever()\n");
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral("-c"), script, QString(), received()});
+        QvTest::startHelper(m_process, QStringLiteral("/usr/bin/python3"),
+                            {QStringLiteral("-c"), script, QString(), received()});
         if (!QvTest::waitForStart(m_process))
             return false;
         // The server binds a free port itself and names it once it serves.
@@ -1247,12 +1247,12 @@ window.addEventListener('load',function(){
     const QString png = QDir::temp().filePath(QStringLiteral("market_dialog.png"));
     QFile::remove(png);
     QProcess shot;
-    shot.start(HeadlessBrowser::program(),
-               {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
-                QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=1320,900"),
-                QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
-                server.url(QStringLiteral("shot.html")).toString()});
+    QvTest::startHelper(shot, HeadlessBrowser::program(),
+                        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                         QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                         QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=1320,900"),
+                         QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
+                         server.url(QStringLiteral("shot.html")).toString()});
     QVERIFY(QvTest::waitForProcess(shot));
     QVERIFY(!QImage(png).isNull());
 }

@@ -29,7 +29,8 @@ public:
     // More php.ini settings ("name=value"), given before start; they win over the defaults above.
     void setIniSettings(const QStringList &settings) { m_settings = settings; }
 
-    // Requests served at once by as many processes, given before start; one by default.
+    // Requests served at once by as many processes, given before start; one by default. The
+    // server forks them, and they end with it.
     void setWorkers(int count) { m_workers = count; }
 
     // A router script that sees every request first, given before start.
@@ -57,7 +58,7 @@ public:
         arguments << QStringLiteral("-S") << QStringLiteral("127.0.0.1:0") << QStringLiteral("-t") << m_folder;
         if (!m_router.isEmpty())
             arguments << m_router;
-        m_process.start(program(), arguments);
+        QvTest::startHelper(m_process, program(), arguments);
         if (!m_process.waitForStarted(timeoutMs))
             return false;
         static const QRegularExpression started(QStringLiteral(R"re(Development Server \(http://127\.0\.0\.1:(\d+)\) started)re"));
@@ -74,6 +75,9 @@ public:
     }
 
     void stop() { stopProcess(m_process); }
+
+    // The process group of the server and its workers, while it runs.
+    pid_t processGroup() const { return QvTest::groupOf(m_process); }
 
     // Everything the server wrote so far: one line per request, and PHP's messages. Read without
     // an event loop too, so that a full pipe never stops the server.
