@@ -130,11 +130,7 @@ struct ShopSite
 class PaymentServer
 {
 public:
-    ~PaymentServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    ~PaymentServer() { stopProcess(m_process); }
 
     bool start()
     {
