@@ -116,6 +116,14 @@ inline QList<ProcessEntry> processTable()
     return table;
 }
 
+// Whether the process has ended, waited for or not: one whose parent went before it came to this
+// process (the reaper of its descendants) and stays a zombie until the test main waits for it.
+inline bool processEnded(pid_t pid)
+{
+    ProcessEntry entry;
+    return !readProcessEntry(pid, &entry) || entry.state == 'Z' || entry.state == 'X';
+}
+
 // The processes started under `root`, level by level.
 inline QList<pid_t> descendants(pid_t root, const QList<ProcessEntry> &table = processTable())
 {
