@@ -42,8 +42,8 @@ void TestInstall::initTestCase()
     prefix = top.path() + QStringLiteral("/my programs");
     QProcess install;
     install.setProcessChannelMode(QProcess::MergedChannels);
-    install.start(QStringLiteral(QV_CMAKE), {QStringLiteral("--install"), QStringLiteral(QV_BUILD_DIR),
-                                             QStringLiteral("--prefix"), prefix});
+    QvTest::startHelper(install, QStringLiteral(QV_CMAKE), {QStringLiteral("--install"), QStringLiteral(QV_BUILD_DIR),
+                                                            QStringLiteral("--prefix"), prefix});
     QVERIFY(QvTest::waitForProcess(install));
     QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
              install.readAll().constData());
@@ -55,7 +55,7 @@ void TestInstall::programFindsItsLibrary()
     QVERIFY(QFileInfo(program).isExecutable());
     // The installed program loads the installed library, never the build's.
     QProcess ldd;
-    ldd.start(QStringLiteral("ldd"), {program});
+    QvTest::startHelper(ldd, QStringLiteral("ldd"), {program});
     QVERIFY(QvTest::waitForProcess(ldd));
     const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
     QVERIFY2(!libraries.contains(QLatin1String("not found")), qPrintable(libraries));
@@ -91,7 +91,7 @@ void TestInstall::desktopEntry()
     QVERIFY(text.contains("\nIcon=quorvastelle\n"));
     QProcess validate;
     validate.setProcessChannelMode(QProcess::MergedChannels);
-    validate.start(QStringLiteral("desktop-file-validate"), {entry});
+    QvTest::startHelper(validate, QStringLiteral("desktop-file-validate"), {entry});
     QVERIFY(QvTest::waitForProcess(validate));
     QVERIFY2(validate.exitCode() == 0 && validate.readAll().trimmed().isEmpty(), qPrintable(entry));
 }
@@ -155,7 +155,7 @@ void TestInstall::installedProgramStarts()
     editor.setProcessEnvironment(environment);
     editor.setWorkingDirectory(elsewhere.path());
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(program, {});
+    QvTest::startHelper(editor, program, {});
     QVERIFY(QvTest::waitForStart(editor));
     const auto stopEditor = qScopeGuard([&] {
         editor.terminate();
@@ -178,7 +178,7 @@ void TestInstall::installedProgramStarts()
     // manager shows a modal window black in a dump of the whole screen.
     auto dump = [&](const QStringList &which) {
         QProcess shot;
-        shot.start(xwd, QStringList{QStringLiteral("-silent"), QStringLiteral("-display"), name} + which);
+        QvTest::startHelper(shot, xwd, QStringList{QStringLiteral("-silent"), QStringLiteral("-display"), name} + which);
         return QvTest::waitForProcess(shot) && shot.exitCode() == 0 ? shot.readAllStandardOutput() : QByteArray();
     };
     QByteArray chooserDump;

@@ -534,7 +534,7 @@ void tst_MainWindowHelp::helpScreenshot()
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("showHelpOnScreen") });
+    QvTest::startHelper(editor, QCoreApplication::applicationFilePath(), { QStringLiteral("showHelpOnScreen") });
     QVERIFY(QvTest::waitForStart(editor));
     QVERIFY(QvTest::waitForProcess(editor));
     QCOMPARE(editor.exitCode(), 0);
@@ -641,7 +641,7 @@ void tst_MainWindowHelp::helpLeavesTheDialogButtonsFree()
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(), { QStringLiteral("helpBesideDialogsOnScreen") });
+    QvTest::startHelper(editor, QCoreApplication::applicationFilePath(), { QStringLiteral("helpBesideDialogsOnScreen") });
     QVERIFY(QvTest::waitForStart(editor));
     QVERIFY(QvTest::waitForProcess(editor));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);

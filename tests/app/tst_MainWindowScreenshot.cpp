@@ -118,7 +118,7 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(program, {});
+    QvTest::startHelper(editor, program, {});
     QVERIFY(QvTest::waitForStart(editor));
 
     // Photographs until the screen is drawn and stays the same, for at most a minute: a loaded
@@ -130,7 +130,7 @@ void tst_MainWindowScreenshot::programShowsItsWindow()
     while (clock.elapsed() < QvTest::processWait()) {
         QProcess dump;
         dump.setProcessEnvironment(environment);
-        dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
+        QvTest::startHelper(dump, xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
         if (QvTest::waitForProcess(dump) && dump.exitCode() == 0) {
             shot = readXwd(dump.readAllStandardOutput());
             if (!shot.isNull() && shot == previous && colourCount(shot, QRect(0, 0, shot.width(), 120)) > 8)

@@ -20,6 +20,7 @@
 #include "support/FileBytes.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
+#include "support/LeftProcesses.h"
 #include "support/OwnHome.h"
 #include "support/ProcessWait.h"
 #include "support/TempHome.h"
@@ -309,7 +310,7 @@ void tst_SavedPageNames::namesOutliveAKillAfterSave()
     environment.insert(QStringLiteral("QV_NAMES_KEY"), keyFile);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {});
     QVERIFY(QvTest::waitForStart(child));
     QVERIFY(QvTest::waitForProcess(child));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -411,15 +412,21 @@ void tst_SavedPageNames::newFolderInThePageListWaitsForSave()
 
 int main(int argc, char **argv)
 {
+    QvTest::watchDescendants();
     const QvTest::OwnHome home;
     installProgramServices();
     if (qEnvironmentVariableIsSet(kChildVariable))
-        return runChild(argc, argv);
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    tst_SavedPageNames test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+        return QvTest::endLeftProcesses("app_tst_SavedPageNames", runChild(argc, argv));
+    // The test object and its servers go before what is left is looked at.
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        tst_SavedPageNames test;
+        QTEST_SET_MAIN_SOURCE_PATH
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return QvTest::endLeftProcesses("app_tst_SavedPageNames", result);
 }
 
 #include "tst_SavedPageNames.moc"

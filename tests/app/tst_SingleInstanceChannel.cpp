@@ -120,7 +120,7 @@ void TestSingleInstanceChannel::startProgram(QProcess &program)
     program.setProcessEnvironment(environment);
     program.setWorkingDirectory(home->work());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(QV_BUILD_DIR "/quorvastelle"), {});
+    QvTest::startHelper(program, QStringLiteral(QV_BUILD_DIR "/quorvastelle"), {});
     QVERIFY(QvTest::waitForStart(program));
 }
 

@@ -22,6 +22,7 @@
 #include "support/ModalAnswers.h"
 #include "support/ProcessWait.h"
 #include "support/TempHome.h"
+#include "support/LeftProcesses.h"
 #include "support/OwnHome.h"
 
 #include "ui_MainWindowClass.h"
@@ -384,7 +385,7 @@ void tst_SiteReplacementKill::runKilledChild(const QString &command, const QStri
     environment.insert(QStringLiteral("QV_KILL_MARK"), mark);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {});
     QVERIFY(QvTest::waitForStart(child));
     QVERIFY(QvTest::waitForProcess(child));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -467,15 +468,21 @@ void tst_SiteReplacementKill::siteLeftAsideIsPutBack()
 
 int main(int argc, char **argv)
 {
+    QvTest::watchDescendants();
     const QvTest::OwnHome home;
     installProgramServices();
     if (qEnvironmentVariableIsSet(kChildVariable))
-        return runChild(argc, argv);
-    QApplication app(argc, argv);
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    tst_SiteReplacementKill test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
+        return QvTest::endLeftProcesses("app_tst_SiteReplacementKill", runChild(argc, argv));
+    // The test object and its servers go before what is left is looked at.
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        app.setAttribute(Qt::AA_Use96Dpi, true);
+        tst_SiteReplacementKill test;
+        QTEST_SET_MAIN_SOURCE_PATH
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return QvTest::endLeftProcesses("app_tst_SiteReplacementKill", result);
 }
 
 #include "tst_SiteReplacementKill.moc"

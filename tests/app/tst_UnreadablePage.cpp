@@ -298,7 +298,7 @@ void tst_UnreadablePage::unreadablePageScreenshot()
     QProcess child;
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showUnreadablePageOnScreen")});
+    QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {QStringLiteral("showUnreadablePageOnScreen")});
     QVERIFY(QvTest::waitForStart(child));
     QVERIFY(QvTest::waitForProcess(child));
     QCOMPARE(child.exitCode(), 0);

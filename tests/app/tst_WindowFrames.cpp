@@ -223,7 +223,7 @@ void tst_WindowFrames::framesOnScreen()
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showWindows")});
+    QvTest::startHelper(editor, QCoreApplication::applicationFilePath(), {QStringLiteral("showWindows")});
     QVERIFY(QvTest::waitForStart(editor));
     QVERIFY(QvTest::waitForProcess(editor, 10 * kWait));
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);

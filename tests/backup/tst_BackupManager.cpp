@@ -143,14 +143,14 @@ void TestBackupManager::backsUpSite()
 
     // The names are plain 8-bit (no UTF-8 flag) and the archive is sound for another reader.
     QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, zipfile\n"
-                                 "z = zipfile.ZipFile(sys.argv[1])\n"
-                                 "assert z.testzip() is None\n"
-                                 "assert all(i.flag_bits & 0x800 == 0 for i in z.infolist())\n"
-                                 "assert z.comment == b''\n"),
-                  path("out/site.zip")});
+    QvTest::startHelper(python, QStringLiteral("python3"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("import sys, zipfile\n"
+                                        "z = zipfile.ZipFile(sys.argv[1])\n"
+                                        "assert z.testzip() is None\n"
+                                        "assert all(i.flag_bits & 0x800 == 0 for i in z.infolist())\n"
+                                        "assert z.comment == b''\n"),
+                         path("out/site.zip")});
     QVERIFY(QvTest::waitForProcess(python));
     QCOMPARE(python.readAllStandardError(), QByteArray());
     QCOMPARE(python.exitCode(), 0);
@@ -545,7 +545,7 @@ void TestBackupManager::entriesKeepTheirModeForUnzip()
     QVERIFY(!entryNames(path("site.zip")).contains(QStringLiteral("MySite/left.txt")));
 
     QProcess unzipping;
-    unzipping.start(unzip, {QStringLiteral("-q"), path("site.zip"), QStringLiteral("-d"), path("unzipped")});
+    QvTest::startHelper(unzipping, unzip, {QStringLiteral("-q"), path("site.zip"), QStringLiteral("-d"), path("unzipped")});
     QVERIFY(QvTest::waitForProcess(unzipping));
     QCOMPARE(unzipping.exitCode(), 0);
     const QString out = path("unzipped/MySite/");

@@ -159,7 +159,7 @@ void tst_DamagedPageGeneration::damagedComponentIsNamedAndTheRestGenerated()
     }
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("generateInChild")});
+    QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {QStringLiteral("generateInChild")});
     QVERIFY(QvTest::waitForProcess(child));
     const QByteArray output = child.readAll();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());

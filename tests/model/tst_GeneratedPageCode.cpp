@@ -345,13 +345,13 @@ void TestGeneratedPageCode::screenshots()
     const QString png = QDir::temp().filePath(QStringLiteral("generated_page_code.png"));
     QFile::remove(png);
     QProcess shot;
-    shot.start(HeadlessBrowser::program(),
-               {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                QStringLiteral("--hide-scrollbars"),
-                QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
-                QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=760,1240"),
-                QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
-                server.url(QStringLiteral("index.html")).toString()});
+    QvTest::startHelper(shot, HeadlessBrowser::program(),
+                        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                         QStringLiteral("--hide-scrollbars"),
+                         QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                         QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=760,1240"),
+                         QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
+                         server.url(QStringLiteral("index.html")).toString()});
     QVERIFY(QvTest::waitForProcess(shot));
     const QImage image(png);
     QVERIFY2(!image.isNull(), qPrintable(png));

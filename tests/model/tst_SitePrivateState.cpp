@@ -31,7 +31,7 @@ QByteArray runDriver(const QTemporaryDir &folder, const QByteArray &driver, QByt
                           QStringLiteral("-d"), QStringLiteral("display_errors=stderr")};
     for (const QString &setting : settings)
         arguments << QStringLiteral("-d") << setting;
-    php.start(PhpTestServer::program(), arguments << folder.filePath(QStringLiteral("driver.php")));
+    QvTest::startHelper(php, PhpTestServer::program(), arguments << folder.filePath(QStringLiteral("driver.php")));
     if (!QvTest::waitForProcess(php))
         return QByteArray();
     *errors = php.readAllStandardError();

@@ -217,7 +217,7 @@ void TestSiteRuntime::placeholdersArePhp()
                                 site.outPath() + QStringLiteral("tessablog.php"),
                                 site.outPath() + QStringLiteral("kx_dyn_blog.php")}) {
         QProcess lint;
-        lint.start(php, {QStringLiteral("-l"), path});
+        QvTest::startHelper(lint, php, {QStringLiteral("-l"), path});
         QVERIFY(QvTest::waitForProcess(lint));
         QVERIFY2(lint.exitCode() == 0, qPrintable(path + QLatin1Char('\n') + QString::fromLocal8Bit(lint.readAll())));
     }

@@ -476,16 +476,16 @@ QList<QImage> shots(const QString &folder, const QList<QPair<QString, QString>> 
             return {};
         }
         auto browser = std::make_unique<QProcess>();
-        browser->start(HeadlessBrowser::program(),
-                       {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                        QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-                        QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                        QStringLiteral("--hide-scrollbars"), QStringLiteral("--user-data-dir=") + profiles.filePath(name),
-                        QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
-                        QStringLiteral("--window-size=%1,%2").arg(kWindow.width()).arg(kWindow.height() + 20),
-                        QStringLiteral("--virtual-time-budget=5000"),
-                        QStringLiteral("--screenshot=") + profiles.filePath(name + QStringLiteral(".png")),
-                        server.url(name + QStringLiteral(".html")).toString()});
+        QvTest::startHelper(*browser, HeadlessBrowser::program(),
+                            {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                             QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                             QStringLiteral("--hide-scrollbars"), QStringLiteral("--user-data-dir=") + profiles.filePath(name),
+                             QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                             QStringLiteral("--window-size=%1,%2").arg(kWindow.width()).arg(kWindow.height() + 20),
+                             QStringLiteral("--virtual-time-budget=5000"),
+                             QStringLiteral("--screenshot=") + profiles.filePath(name + QStringLiteral(".png")),
+                             server.url(name + QStringLiteral(".html")).toString()});
         browsers.push_back(std::move(browser));
     }
     QList<QImage> pictures;

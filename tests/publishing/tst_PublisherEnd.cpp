@@ -14,6 +14,7 @@
 #include "backup/CopyGate.h"
 #include "publishing/PublisherThread.h"
 #include "support/FileBytes.h"
+#include "support/LeftProcesses.h"
 #include "support/OwnHome.h"
 #include "support/ProcessWait.h"
 
@@ -147,7 +148,7 @@ void TestPublisherEnd::everyProgramEnds()
             // Into files: a child's long report never fills a pipe this test does not read yet.
             child->setStandardOutputFile(output(started, "out"));
             child->setStandardErrorFile(output(started, "err"));
-            child->start(QCoreApplication::applicationFilePath(), {});
+            QvTest::startHelper(*child, QCoreApplication::applicationFilePath(), {});
             QVERIFY(QvTest::waitForStart(*child));
             running.push_back(std::move(child));
             ++started;
@@ -180,7 +181,7 @@ void TestPublisherEnd::letGoCopyEndsBeforeTheProgram()
     environment.insert(QString::fromLatin1(kCopierVariable), folder.path());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {});
     QVERIFY(QvTest::waitForProcess(child));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
@@ -191,15 +192,21 @@ void TestPublisherEnd::letGoCopyEndsBeforeTheProgram()
 
 int main(int argc, char **argv)
 {
+    QvTest::watchDescendants();
     const QvTest::OwnHome home;
     installProgramServices();
     if (qEnvironmentVariableIsSet(kChildVariable))
-        return runChild(argc, argv);
+        return QvTest::endLeftProcesses("publishing_tst_PublisherEnd", runChild(argc, argv));
     if (qEnvironmentVariableIsSet(kCopierVariable))
-        return runCopierChild(argc, argv);
-    QApplication app(argc, argv);
-    TestPublisherEnd test;
-    return QTest::qExec(&test, argc, argv);
+        return QvTest::endLeftProcesses("publishing_tst_PublisherEnd", runCopierChild(argc, argv));
+    // The test object and its servers go before what is left is looked at.
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        TestPublisherEnd test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return QvTest::endLeftProcesses("publishing_tst_PublisherEnd", result);
 }
 
 #include "tst_PublisherEnd.moc"

@@ -10,6 +10,7 @@
 #include "app/ProgramServices.h"
 #include "publishing/PublicationJournal.h"
 #include "publishing/VFSLocal.h"
+#include "support/LeftProcesses.h"
 #include "support/OwnHome.h"
 #include "support/ProcessWait.h"
 
@@ -237,7 +238,7 @@ bool TestPublisherKill::killedRun(PublisherFixture &fixture, const QString &poin
     environment.insert(QStringLiteral("QV_PUBLISH_SENT"), fixture.dir.path() + QStringLiteral("/sent"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
+    QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {});
     if (!QvTest::waitForStart(child))
         return false;
     if (held) {
@@ -480,7 +481,7 @@ void TestPublisherKill::killedRunResumes()
         environment.insert(QStringLiteral("QV_PUBLISH_SENT"), sentFile);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {});
+        QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {});
         QVERIFY(QvTest::waitForStart(child));
         QVERIFY(QvTest::waitForProcess(child));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -521,13 +522,19 @@ void TestPublisherKill::killedRunResumes()
 
 int main(int argc, char **argv)
 {
+    QvTest::watchDescendants();
     const QvTest::OwnHome home;
     installProgramServices();
     if (qEnvironmentVariableIsSet(kKillVariable))
-        return runChild(argc, argv);
-    QApplication app(argc, argv);
-    TestPublisherKill test;
-    return QTest::qExec(&test, argc, argv);
+        return QvTest::endLeftProcesses("publishing_tst_PublisherKill", runChild(argc, argv));
+    // The test object and its servers go before what is left is looked at.
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        TestPublisherKill test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return QvTest::endLeftProcesses("publishing_tst_PublisherKill", result);
 }
 
 #include "tst_PublisherKill.moc"

@@ -6,7 +6,9 @@
 #include "model/GenerationFixture.h"
 
 #include "support/FileBytes.h"
+#include "support/ProcessGroup.h"
 #include "support/ProcessWait.h"
+#include "support/StopProcess.h"
 
 #include "model/WebLibraries.h"
 #include "shop/MarketItemLanguageData.h"
@@ -150,11 +152,7 @@ struct ShopSite
 class PaymentServer
 {
 public:
-    ~PaymentServer()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    ~PaymentServer() { stopProcess(m_process); }
 
     bool start()
     {
@@ -185,8 +183,8 @@ public:
             "print('ready', server.server_address[1], flush=True)\n"
             "server.serve_forever()\n");
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral("/usr/bin/python3"),
-                        {QStringLiteral("-c"), script, QString(), received()});
+        QvTest::startHelper(m_process, QStringLiteral("/usr/bin/python3"),
+                            {QStringLiteral("-c"), script, QString(), received()});
         if (!QvTest::waitForStart(m_process))
             return false;
         // The server binds a free port itself and names it once it serves.

@@ -1006,12 +1006,12 @@ window.addEventListener('load',function(){
     const QString png = QDir::temp().filePath(QStringLiteral("market_dialog.png"));
     QFile::remove(png);
     QProcess shot;
-    shot.start(HeadlessBrowser::program(),
-               {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
-                QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=1320,900"),
-                QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
-                server.url(QStringLiteral("shot.html")).toString()});
+    QvTest::startHelper(shot, HeadlessBrowser::program(),
+                        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                         QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                         QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=1320,900"),
+                         QStringLiteral("--virtual-time-budget=4000"), QStringLiteral("--screenshot=") + png,
+                         server.url(QStringLiteral("shot.html")).toString()});
     QVERIFY(QvTest::waitForProcess(shot));
     QVERIFY(!QImage(png).isNull());
 }

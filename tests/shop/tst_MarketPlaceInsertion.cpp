@@ -313,7 +313,7 @@ void TestMarketPlaceInsertion::editorScreenshot()
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showShopOnScreen")});
+    QvTest::startHelper(editor, QCoreApplication::applicationFilePath(), {QStringLiteral("showShopOnScreen")});
     QVERIFY(QvTest::waitForStart(editor));
     const auto stopEditor = qScopeGuard([&] {
         QFile done(handshake.path() + QStringLiteral("/done"));
@@ -330,7 +330,7 @@ void TestMarketPlaceInsertion::editorScreenshot()
 
     QProcess dump;
     dump.setProcessEnvironment(environment);
-    dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
+    QvTest::startHelper(dump, xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
     QVERIFY(QvTest::waitForProcess(dump));
     const QImage shot = readXwd(dump.readAllStandardOutput());
     QVERIFY(!shot.isNull());

@@ -58,7 +58,7 @@ QString lintErrors(const QString &path)
 {
     QProcess lint;
     lint.setProcessChannelMode(QProcess::MergedChannels);
-    lint.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-l"), path});
+    QvTest::startHelper(lint, PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-l"), path});
     if (!QvTest::waitForProcess(lint))
         return QStringLiteral("php -l did not finish");
     const QString output = QString::fromLocal8Bit(lint.readAll());
@@ -1496,9 +1496,9 @@ echo json_encode(array('guesser' => $guesser, 'keys' => substr_count($text, 'mod
 )"));
     QProcess php;
     php.setWorkingDirectory(folder.path());
-    php.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
-                                         QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
-                                         QStringLiteral("memory_limit=32M"), folder.filePath(QStringLiteral("driver.php"))});
+    QvTest::startHelper(php, PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
+                                                        QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                                                        QStringLiteral("memory_limit=32M"), folder.filePath(QStringLiteral("driver.php"))});
     QVERIFY(QvTest::waitForProcess(php));
     const QByteArray errors = php.readAllStandardError();
     QVERIFY2(errors.isEmpty(), errors.constData());
@@ -1539,11 +1539,11 @@ void TestMarketPrintForm::firstRequestsAtOnce()
             environment.insert(QStringLiteral("KX_TEST_GO"), go);
             php->setProcessEnvironment(environment);
             php->setWorkingDirectory(copy);
-            php->start(PhpTestServer::program(),
-                       {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
-                        QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
-                        QStringLiteral("auto_prepend_file=") + copies.filePath(QStringLiteral("prepend.php")),
-                        copy + QLatin1Char('/') + kPage});
+            QvTest::startHelper(*php, PhpTestServer::program(),
+                                {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
+                                 QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                                 QStringLiteral("auto_prepend_file=") + copies.filePath(QStringLiteral("prepend.php")),
+                                 copy + QLatin1Char('/') + kPage});
             requests.push_back(std::move(php));
         }
         QTRY_COMPARE_WITH_TIMEOUT(QDir(copies.path()).entryList({QStringLiteral("ready%1_*").arg(c)}, QDir::Files).size(), 8,
@@ -1909,10 +1909,10 @@ void TestMarketPrintForm::slowMailHoldsUpNoOtherRequest()
         environment.insert(QStringLiteral("KX_TEST_CLIENT"), client);
         php->setProcessEnvironment(environment);
         php->setWorkingDirectory(server.site.path());
-        php->start(PhpTestServer::program(),
-                   {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
-                    QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("sendmail_path=") + slow,
-                    QStringLiteral("-d"), QStringLiteral("auto_prepend_file=") + prepend, server.site.filePath(kPage)});
+        QvTest::startHelper(*php, PhpTestServer::program(),
+                            {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
+                             QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("sendmail_path=") + slow,
+                             QStringLiteral("-d"), QStringLiteral("auto_prepend_file=") + prepend, server.site.filePath(kPage)});
         requests.push_back(std::move(php));
     };
     QList<Fields> orders;

@@ -720,12 +720,12 @@ void TestShopInGeneratedPage::visitorInBrowser()
         QVERIFY(server.start());
         QTemporaryDir profile;
         QProcess shot;
-        shot.start(HeadlessBrowser::program(),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=1700,660"),
-                    QStringLiteral("--virtual-time-budget=4000"),
-                    QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("shop_page.png")),
-                    server.url(QStringLiteral("view.html")).toString()});
+        QvTest::startHelper(shot, HeadlessBrowser::program(),
+                            {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=1700,660"),
+                             QStringLiteral("--virtual-time-budget=4000"),
+                             QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("shop_page.png")),
+                             server.url(QStringLiteral("view.html")).toString()});
         QVERIFY(QvTest::waitForProcess(shot));
     }
 }

@@ -249,12 +249,12 @@ struct ComponentSite : GenerationFixture
         QVERIFY(server.start());
         QTemporaryDir profile;
         QProcess shot;
-        shot.start(HeadlessBrowser::program(),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--user-data-dir=") + profile.path(),
-                    QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
-                    QStringLiteral("--virtual-time-budget=3000"),
-                    QStringLiteral("--screenshot=") + QDir::temp().filePath(fileName), server.url(page).toString()});
+        QvTest::startHelper(shot, HeadlessBrowser::program(),
+                            {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--user-data-dir=") + profile.path(),
+                             QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
+                             QStringLiteral("--virtual-time-budget=3000"),
+                             QStringLiteral("--screenshot=") + QDir::temp().filePath(fileName), server.url(page).toString()});
         QVERIFY(QvTest::waitForProcess(shot));
     }
 

@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include "HeldListener.h"
+#include "StopProcess.h"
 #include "TestMain.h"
 #include "PackagedFtpServer.h"
 #include "VsftpdTestServer.h"
@@ -86,9 +87,7 @@ public:
                          QStringLiteral("--listen-fd"), QString::number(m_listener.descriptor())};
         args += extra;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const int fd = m_listener.descriptor();
-        m_process.setChildProcessModifier([fd] { HeldListener::passToChild(fd); });
-        m_process.start(VsftpdTestServer::python(), args);
+        QvTest::startHelper(m_process, VsftpdTestServer::python(), args, m_listener.descriptor());
         if (!QvTest::waitForStart(m_process))
             return false;
         // A TLS server makes its key first, which a loaded machine takes long for.
@@ -100,13 +99,12 @@ public:
     {
         m_vsftpd.stop();
         m_packaged.stop();
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(3000)) {
-            m_process.kill();
+        // The server ends when its standard input does; what it runs goes with it.
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.closeWriteChannel();
             m_process.waitForFinished(3000);
         }
+        QvTest::endHelper(m_process);
     }
 
     QString rootPath() const { return m_root.path() + QStringLiteral("/root"); }

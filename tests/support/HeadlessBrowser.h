@@ -35,10 +35,10 @@ public:
         // The caller's figure only raises the suite's bound.
         timeoutMs = QvTest::processWait(timeoutMs);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral("python3"),
-                        {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
-                         QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
-                         QStringLiteral("--directory"), m_folder});
+        QvTest::startHelper(m_process, QStringLiteral("python3"),
+                            {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                             QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                             QStringLiteral("--directory"), m_folder});
         if (!m_process.waitForStarted(timeoutMs))
             return false;
         static const QRegularExpression serving(QStringLiteral(R"re(Serving HTTP on \S+ port (\d+))re"));
@@ -140,7 +140,7 @@ public:
             arguments << QStringLiteral("--virtual-time-budget=%1").arg(virtualTimeMs);
         arguments << QStringLiteral("--dump-dom") << url.toString();
         QProcess process;
-        process.start(browser, arguments);
+        QvTest::startHelper(process, browser, arguments);
         if (!QvTest::waitForStart(process)) {
             run.error = QStringLiteral("the browser did not start");
             return run;

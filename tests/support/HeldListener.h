@@ -4,7 +4,8 @@
 // A test server started on it, stopped and started again (another mode, another password)
 // answers on the same port without the port ever being free: no other process, an outgoing
 // connection's ephemeral port or another test's server, can take it in between. The server
-// process gets the socket as an inherited descriptor (`passToChild` in its child modifier).
+// process gets the socket as an inherited descriptor, under the same number (the descriptor
+// QvTest::startHelper passes on).
 // While no server runs, connections wait in the socket's queue.
 
 #include <QSet>
@@ -64,14 +65,6 @@ public:
     bool isOpen() const { return m_fd >= 0; }
     int descriptor() const { return m_fd; }
     quint16 port() const { return m_port; }
-
-    // In a child process before it executes its program: the socket survives the exec under
-    // the same number. Only what async-signal-safe code may call.
-    static void passToChild(int fd)
-    {
-        if (fd >= 0)
-            ::fcntl(fd, F_SETFD, 0);
-    }
 
 private:
     static int bindAndListen(quint16 *port)

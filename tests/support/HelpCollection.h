@@ -37,7 +37,7 @@ public:
         QProcess generator;
         generator.setWorkingDirectory(dir.path());
         generator.setProcessChannelMode(QProcess::MergedChannels);
-        generator.start(generatorPath(), { project, QStringLiteral("-o"), collectionFile() });
+        QvTest::startHelper(generator, generatorPath(), { project, QStringLiteral("-o"), collectionFile() });
         if (!QvTest::waitForProcess(generator) || generator.exitStatus() != QProcess::NormalExit
             || generator.exitCode() != 0 || !QFileInfo::exists(collectionFile())) {
             failure = QStringLiteral("%1 failed: %2 %3")

@@ -95,15 +95,7 @@ public:
         return true;
     }
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        for (pid_t pid : VsftpdTestServer::descendants(pid_t(m_process.processId())))
-            ::kill(pid, SIGKILL);
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    void stop() { VsftpdTestServer::stopSessions(m_process); }
 
     // Ends every session at once, as a server whose session process dies; the server goes on
     // accepting new ones.
@@ -112,7 +104,7 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return;
         // The first one is the supervisor that takes the connections, the only child of the time limit.
-        const QList<pid_t> processes = VsftpdTestServer::descendants(pid_t(m_process.processId()));
+        const QList<pid_t> processes = QvTest::descendants(pid_t(m_process.processId()));
         for (pid_t pid : processes.mid(1))
             ::kill(pid, SIGKILL);
     }
@@ -141,10 +133,10 @@ private:
     QString passwordHash() const
     {
         QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral("-c"),
-                      QStringLiteral("import crypt, sys; print(crypt.crypt(sys.argv[1], crypt.mksalt(crypt.METHOD_SHA512)))"),
-                      password});
+        QvTest::startHelper(python, QStringLiteral("/usr/bin/python3"),
+                            {QStringLiteral("-W"), QStringLiteral("ignore"), QStringLiteral("-c"),
+                             QStringLiteral("import crypt, sys; print(crypt.crypt(sys.argv[1], crypt.mksalt(crypt.METHOD_SHA512)))"),
+                             password});
         if (!QvTest::waitForProcess(python) || python.exitCode() != 0)
             return QString();
         return QString::fromLatin1(python.readAllStandardOutput().trimmed());
@@ -178,9 +170,9 @@ private:
                        secret))
             return false;
         QProcess mkdb;
-        mkdb.start(folder() + QStringLiteral("/usr/bin/pure-pw"),
-                   {QStringLiteral("mkdb"), m_work + QStringLiteral("/pureftpd.pdb"), QStringLiteral("-f"),
-                    m_work + QStringLiteral("/pureftpd.passwd")});
+        QvTest::startHelper(mkdb, folder() + QStringLiteral("/usr/bin/pure-pw"),
+                            {QStringLiteral("mkdb"), m_work + QStringLiteral("/pureftpd.pdb"), QStringLiteral("-f"),
+                             m_work + QStringLiteral("/pureftpd.passwd")});
         return QvTest::waitForProcess(mkdb) && mkdb.exitCode() == 0;
     }
 

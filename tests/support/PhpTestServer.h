@@ -29,7 +29,8 @@ public:
     // More php.ini settings ("name=value"), given before start; they win over the defaults above.
     void setIniSettings(const QStringList &settings) { m_settings = settings; }
 
-    // Requests served at once by as many processes, given before start; one by default.
+    // Requests served at once by as many processes, given before start; one by default. The
+    // server forks them, and they end with it.
     void setWorkers(int count) { m_workers = count; }
 
     // A router script that sees every request first, given before start.
@@ -62,9 +63,9 @@ public:
         if (!m_router.isEmpty())
             arguments << m_router;
         if (m_launcher.isEmpty())
-            m_process.start(program(), arguments);
+            QvTest::startHelper(m_process, program(), arguments);
         else
-            m_process.start(m_launcher.first(), m_launcher.mid(1) << program() << arguments);
+            QvTest::startHelper(m_process, m_launcher.first(), m_launcher.mid(1) << program() << arguments);
         if (!m_process.waitForStarted(timeoutMs))
             return false;
         static const QRegularExpression started(QStringLiteral(R"re(Development Server \(http://127\.0\.0\.1:(\d+)\) started)re"));
@@ -81,6 +82,9 @@ public:
     }
 
     void stop() { stopProcess(m_process); }
+
+    // The process group of the server and its workers, while it runs.
+    pid_t processGroup() const { return QvTest::groupOf(m_process); }
 
     // Everything the server wrote so far: one line per request, and PHP's messages. Read without
     // an event loop too, so that a full pipe never stops the server.

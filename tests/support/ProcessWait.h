@@ -4,6 +4,7 @@
 // again) under the same rule as every state the suite waits for: the bound ends a child that
 // hangs, it never judges a slow machine.
 
+#include "support/StopProcess.h"
 #include "support/TestMain.h"
 
 #include <QElapsedTimer>
@@ -22,13 +23,15 @@ inline int processWait(int timeoutMs = 0)
 
 enum class ProcessEvents { Blocked, Flow };
 
-// Whether the child ended by itself within the suite's bound. One that did not is killed, and
-// the test's log names it and says how long it ran. With events flowing, a server of this very
-// process keeps answering the child meanwhile.
+// Whether the child ended by itself within the suite's bound. One that did not is killed, with
+// its group if it has one, and the test's log names it and says how long it ran. With events
+// flowing, a server of this very process keeps answering the child meanwhile.
 inline bool waitForProcess(QProcess &process, int timeoutMs = 0, ProcessEvents events = ProcessEvents::Blocked)
 {
-    if (process.state() == QProcess::NotRunning)
+    if (process.state() == QProcess::NotRunning) {
+        endHelper(process);
         return process.error() != QProcess::FailedToStart;
+    }
     const int bound = processWait(timeoutMs);
     QElapsedTimer clock;
     clock.start();
@@ -42,12 +45,19 @@ inline bool waitForProcess(QProcess &process, int timeoutMs = 0, ProcessEvents e
     } else {
         process.waitForFinished(bound);
     }
-    if (process.state() == QProcess::NotRunning)
+    if (process.state() == QProcess::NotRunning) {
+        // What the child started and left running goes with it.
+        endHelper(process);
         return process.error() != QProcess::FailedToStart;
+    }
     qWarning("%s %s did not end in %lld ms: killed", qPrintable(process.program()),
              qPrintable(process.arguments().join(QLatin1Char(' ')).left(400)), qint64(clock.elapsed()));
-    process.kill();
-    process.waitForFinished(5000);
+    if (groupOf(process) > 0) {
+        endHelper(process, 0);
+    } else {
+        process.kill();
+        process.waitForFinished(5000);
+    }
     return false;
 }
 

@@ -15,7 +15,7 @@ inline bool runOpenssl(const QStringList &arguments)
 {
     QProcess openssl;
     // Its progress dots would fill the test's log; what it says on a failure is shown.
-    openssl.start(QStringLiteral("openssl"), arguments);
+    QvTest::startHelper(openssl, QStringLiteral("openssl"), arguments);
     const bool done = QvTest::waitForProcess(openssl) && openssl.exitStatus() == QProcess::NormalExit
                       && openssl.exitCode() == 0;
     if (!done)
@@ -83,9 +83,9 @@ private:
     QString bundle(const QString &name, const QString &key, const QString &cert)
     {
         QProcess openssl;
-        openssl.start(QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), cert,
-                                                  QStringLiteral("-noout"), QStringLiteral("-fingerprint"),
-                                                  QStringLiteral("-sha256")});
+        QvTest::startHelper(openssl, QStringLiteral("openssl"), {QStringLiteral("x509"), QStringLiteral("-in"), cert,
+                                                                 QStringLiteral("-noout"), QStringLiteral("-fingerprint"),
+                                                                 QStringLiteral("-sha256")});
         if (!QvTest::waitForProcess(openssl))
             return QString();
         const QString line = QString::fromLatin1(openssl.readAllStandardOutput()).trimmed();

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "app/ProgramServices.h"
 
+#include "LeftProcesses.h"
 #include "OwnHome.h"
 
 #include <cstdio>
@@ -29,11 +30,12 @@ std::string testName(const char *file)
     return path.substr(folder + 1, slash - folder - 1) + '_' + base;
 }
 
-int runAndClean(QvTest::Runner runner, int argc, char **argv)
+// The test's processes end before its home goes.
+int runAndClean(const std::string &name, QvTest::Runner runner, int argc, char **argv)
 {
     const QvTest::OwnHome home;
     installProgramServices();
-    return runner(argc, argv);
+    return QvTest::endLeftProcesses(name.c_str(), runner(argc, argv));
 }
 
 } // namespace
@@ -45,10 +47,11 @@ bool QvTest::addTest(const char *file, Runner runner)
 
 int main(int argc, char **argv)
 {
+    QvTest::watchDescendants();
     const auto &registered = tests();
     // A program of one test takes QtTest's arguments as they are, as its own main would.
     if (registered.size() == 1)
-        return runAndClean(registered.begin()->second, argc, argv);
+        return runAndClean(registered.begin()->first, registered.begin()->second, argc, argv);
     const auto found = argc > 1 ? registered.find(argv[1]) : registered.end();
     if (found == registered.end()) {
         std::fprintf(stderr, "Usage: %s <test> [QtTest arguments]; the tests are:\n", argv[0]);
@@ -60,5 +63,5 @@ int main(int argc, char **argv)
     // the temporary folders named after the application stay as they were.
     QCoreApplication::setApplicationName(QString::fromStdString(found->first));
     argv[1] = argv[0];
-    return runAndClean(found->second, argc - 1, argv + 1);
+    return runAndClean(found->first, found->second, argc - 1, argv + 1);
 }

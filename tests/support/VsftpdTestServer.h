@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ProcessWait.h"
+#include "support/StopProcess.h"
 
 #include <QDeadlineTimer>
 #include <QHash>
@@ -61,15 +62,7 @@ public:
         return true;
     }
 
-    void stop()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        for (pid_t pid : descendants(pid_t(m_process.processId())))
-            ::kill(pid, SIGKILL);
-        m_process.kill();
-        m_process.waitForFinished(3000);
-    }
+    void stop() { stopSessions(m_process); }
 
     // Ends every session at once, as a server whose session process dies; the server goes on
     // accepting new ones.
@@ -78,7 +71,7 @@ public:
         if (m_process.state() == QProcess::NotRunning)
             return;
         // The first one is the supervisor that takes the connections, the only child of the time limit.
-        const QList<pid_t> processes = descendants(pid_t(m_process.processId()));
+        const QList<pid_t> processes = QvTest::descendants(pid_t(m_process.processId()));
         for (pid_t pid : processes.mid(1))
             ::kill(pid, SIGKILL);
     }
@@ -166,20 +159,33 @@ public:
             "open(sys.argv[1], 'wb').write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key)"
             " + crypto.dump_certificate(crypto.FILETYPE_PEM, cert))\n");
         QProcess maker;
-        maker.start(python(), {QStringLiteral("-c"), script, path});
+        QvTest::startHelper(maker, python(), {QStringLiteral("-c"), script, path});
         return QvTest::waitForProcess(maker) && maker.exitCode() == 0 && QFileInfo::exists(path);
     }
 
     // Bounded in time, should the test die before it stops the server, and ended with the test:
     // `timeout` passes the signal it gets when the test's process ends on to the server. A
-    // held socket given goes down to the server under its own number.
+    // held socket given goes down to the server under its own number; the server and its
+    // sessions share a process group of their own.
     static void startBounded(QProcess &process, const QStringList &arguments, int heldSocket = -1)
     {
         process.setChildProcessModifier([heldSocket] {
             ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            HeldListener::passToChild(heldSocket);
+            QvTest::prepareHelperChild(heldSocket);
         });
         process.start(QStringLiteral("timeout"), QStringList{QStringLiteral("3600")} + arguments);
+        QvTest::rememberGroup(process);
+    }
+
+    // Ends a server startSessions started, with its sessions: killed at once, as a server that
+    // dies. A session that left the server's group goes too.
+    static void stopSessions(QProcess &process)
+    {
+        if (process.state() != QProcess::NotRunning) {
+            for (pid_t pid : QvTest::descendants(pid_t(process.processId())))
+                ::kill(pid, SIGKILL);
+        }
+        QvTest::endHelper(process, 0);
     }
 
     // Runs `command` for each connection the held socket takes, with the connection as its
@@ -196,45 +202,8 @@ public:
             return false;
         if (firstLine(process, QvTest::processWait()).startsWith("READY"))
             return true;
-        process.kill();
-        process.waitForFinished(3000);
+        stopSessions(process);
         return false;
-    }
-
-    // The processes started under `root`, level by level.
-    static QList<pid_t> descendants(pid_t root)
-    {
-        // No process of ours has no id or is the system's first one.
-        if (root <= 1)
-            return {};
-        QHash<pid_t, pid_t> parents;
-        const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        for (const QString &entry : entries) {
-            bool number = false;
-            const pid_t pid = pid_t(entry.toInt(&number));
-            if (!number)
-                continue;
-            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-            if (!stat.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray text = stat.readAll();
-            // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-            const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-            if (fields.size() > 1)
-                parents.insert(pid, pid_t(fields.at(1).toInt()));
-        }
-        QList<pid_t> result;
-        QList<pid_t> open{root};
-        while (!open.isEmpty()) {
-            const pid_t parent = open.takeFirst();
-            for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-                if (it.value() == parent && !result.contains(it.key())) {
-                    result.append(it.key());
-                    open.append(it.key());
-                }
-            }
-        }
-        return result;
     }
 
 private:

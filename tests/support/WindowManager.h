@@ -44,7 +44,8 @@ public:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(openbox, {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), touch + QLatin1Char(' ') + ready});
+        QvTest::startHelper(m_process, openbox,
+                            {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), touch + QLatin1Char(' ') + ready});
         if (!m_process.waitForStarted(timeoutMs))
             return false;
         QElapsedTimer clock;

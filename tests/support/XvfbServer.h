@@ -35,9 +35,10 @@ public:
         if (xvfb.isEmpty())
             return false;
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                               QStringLiteral("-br")});
+        QvTest::startHelper(m_process, xvfb,
+                            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), screen, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                             QStringLiteral("-br")});
         if (!m_process.waitForStarted(timeoutMs))
             return false;
         QByteArray said;

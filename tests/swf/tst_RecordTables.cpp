@@ -26,8 +26,8 @@ int tst_RecordTables::run(const QByteArray &table, QByteArray *errors, QTemporar
     file.write(table);
     file.close();
     QProcess python;
-    python.start("python3", {QStringLiteral(QV_SOURCE_DIR "/scripts/swf_records.py"), dir.filePath("out"),
-                             file.fileName(), "--known", QStringLiteral(QV_SOURCE_DIR "/src/swf/records/BasicRecords.toml")});
+    QvTest::startHelper(python, "python3", {QStringLiteral(QV_SOURCE_DIR "/scripts/swf_records.py"), dir.filePath("out"),
+                                            file.fileName(), "--known", QStringLiteral(QV_SOURCE_DIR "/src/swf/records/BasicRecords.toml")});
     if (!QvTest::waitForProcess(python))
         return -3;
     *errors = python.readAllStandardError();

@@ -25,7 +25,7 @@ inline QString runPeerProgram(const QString &program, const QStringList &argumen
     if (!QFile::exists(program))
         return program + QStringLiteral(" is missing: scripts/install-deps.sh installs it");
     QProcess process;
-    process.start(program, arguments);
+    QvTest::startHelper(process, program, arguments);
     if (!QvTest::waitForProcess(process))
         return program + QStringLiteral(" did not finish");
     const QString errors = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();

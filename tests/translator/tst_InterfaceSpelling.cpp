@@ -245,8 +245,8 @@ void TestInterfaceSpelling::noUnknownWord()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(environment);
-    process.start(hunspell, {QStringLiteral("-d"), dictionary, QStringLiteral("-i"), QStringLiteral("UTF-8"),
-                             QStringLiteral("-l")});
+    QvTest::startHelper(process, hunspell, {QStringLiteral("-d"), dictionary, QStringLiteral("-i"), QStringLiteral("UTF-8"),
+                                            QStringLiteral("-l")});
     QVERIFY2(QvTest::waitForStart(process), qPrintable(process.errorString()));
     process.write(input.toUtf8());
     process.closeWriteChannel();

@@ -318,7 +318,7 @@ void TestTranslationCatalogRelease::readBackByLconvert()
         const QString ts = qm + QStringLiteral(".ts");
         QVERIFY(catalog.release(qm, false, false, mode));
         QProcess process;
-        process.start(lconvert(), { "-i", qm, "-o", ts });
+        QvTest::startHelper(process, lconvert(), { "-i", qm, "-o", ts });
         QVERIFY(QvTest::waitForProcess(process));
         QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
         if (mode == QmSaveCompact)

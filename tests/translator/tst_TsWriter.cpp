@@ -98,7 +98,7 @@ QStringList goldenNames()
 QByteArray asSeenByLconvert(const QString &path, const QString &output)
 {
     QProcess process;
-    process.start(lconvert(), { "-sort-contexts", "-i", path, "-o", output });
+    QvTest::startHelper(process, lconvert(), { "-sort-contexts", "-i", path, "-o", output });
     if (!QvTest::waitForProcess(process) || process.exitCode() != 0)
         return "<lconvert failed: " + process.readAllStandardError() + '>';
     return fileBytes(output);

@@ -216,12 +216,12 @@ void tst_UITraductorPackages::packagesOfEveryLanguage()
 
     // An independent reader agrees on names, method, time and checksums.
     QProcess python;
-    python.start(QStringLiteral("python3"),
-                 { "-c", "import sys, zipfile\n"
-                         "z = zipfile.ZipFile(sys.argv[1])\n"
-                         "assert z.testzip() is None\n"
-                         "for i in z.infolist(): print(i.filename, i.compress_type, '%04d-%02d-%02d %02d:%02d:%02d' % i.date_time)\n",
-                   path("target/translation_fr.zip") });
+    QvTest::startHelper(python, QStringLiteral("python3"),
+                        { "-c", "import sys, zipfile\n"
+                                "z = zipfile.ZipFile(sys.argv[1])\n"
+                                "assert z.testzip() is None\n"
+                                "for i in z.infolist(): print(i.filename, i.compress_type, '%04d-%02d-%02d %02d:%02d:%02d' % i.date_time)\n",
+                          path("target/translation_fr.zip") });
     QVERIFY(QvTest::waitForProcess(python));
     QCOMPARE(python.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()),

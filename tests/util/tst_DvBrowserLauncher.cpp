@@ -1,6 +1,8 @@
 #include "util/DvBrowserLauncher.h"
 #include "util/SystemInfo.h"
 
+#include "support/ProcessGroup.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -176,6 +178,8 @@ void TestDvBrowserLauncher::arguments()
         QVERIFY(launcher.openUrl(address, program, detached));
         QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(program), expected, 15000);
         launcher.stopProcess();
+        // A detached browser ends by itself, before the test does.
+        QTRY_VERIFY(QvTest::processEnded(pid_t(recordedPid(program))));
     }
     QVERIFY(sink.urls.isEmpty());
 }
@@ -196,6 +200,7 @@ void TestDvBrowserLauncher::settingsAndFallBacks()
     // The stored choice is used when the call names none.
     DvBrowserLauncher::launch(QStringLiteral("http://site.example/"), true);
     QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(chosen), QStringList{ "http://site.example/" }, 15000);
+    QTRY_VERIFY(QvTest::processEnded(pid_t(recordedPid(chosen))));
 
     // A chosen program that is gone: the default browser starts, with the
     // arguments of the kind the chosen path names.
@@ -212,6 +217,7 @@ void TestDvBrowserLauncher::settingsAndFallBacks()
     makeBrowser(QStringLiteral("default"));
     QVERIFY(launcher.openUrl(QStringLiteral("/srv/x.html"), plain.fileName(), true));
     QTRY_COMPARE_WITH_TIMEOUT(recordedArguments(fallback), QStringList{ "file:///srv/x.html" }, 15000);
+    QTRY_VERIFY(QvTest::processEnded(pid_t(recordedPid(fallback))));
     QVERIFY(sink.urls.isEmpty());
 }
 
@@ -361,6 +367,7 @@ void TestDvBrowserLauncher::processWithoutOwnerIsReleased()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(detached.isNull());
     QTRY_COMPARE(recordedArguments(browser), QStringList{QStringLiteral("http://b.example/")});
+    QTRY_VERIFY(QvTest::processEnded(pid_t(recordedPid(browser))));
 }
 
 QV_TEST_MAIN(TestDvBrowserLauncher)

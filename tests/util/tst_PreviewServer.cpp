@@ -1,6 +1,7 @@
 #include "util/PreviewServer.h"
 
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 #include "support/RawHttpExchange.h"
 
 #include <QDir>
@@ -374,32 +375,32 @@ void TestPreviewServer::halfRequestsBeyondTheDescriptors()
     clients.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Each client sends half a request and waits for the server to drop it; as many are held at
     // once as the clients' own descriptors allow.
-    clients.start(QStringLiteral("python3"),
-                  {QStringLiteral("-c"),
-                   QStringLiteral("import resource, selectors, socket, sys\n"
-                                  "port, count = int(sys.argv[1]), int(sys.argv[2])\n"
-                                  "soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)\n"
-                                  "resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))\n"
-                                  "room = min(count, hard - 16)\n"
-                                  "waiting = selectors.DefaultSelector()\n"
-                                  "sent = dropped = 0\n"
-                                  "while dropped < count:\n"
-                                  "    while sent < count and sent - dropped < room:\n"
-                                  "        s = socket.create_connection(('127.0.0.1', port), timeout=60)\n"
-                                  "        s.sendall(b'GET /index.html HTTP/1.1\\r\\nHost: 127.0.0.1')\n"
-                                  "        waiting.register(s, selectors.EVENT_READ)\n"
-                                  "        sent += 1\n"
-                                  "    events = waiting.select(60)\n"
-                                  "    if not events: sys.exit('a connection was never dropped')\n"
-                                  "    for key, _ in events:\n"
-                                  "        try: data = key.fileobj.recv(4096)\n"
-                                  "        except OSError: data = b''\n"
-                                  "        if not data:\n"
-                                  "            waiting.unregister(key.fileobj)\n"
-                                  "            key.fileobj.close()\n"
-                                  "            dropped += 1\n"
-                                  "print(dropped, flush=True)\n"),
-                   QString::number(server.port()), QString::number(clientCount)});
+    QvTest::startHelper(clients, QStringLiteral("python3"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("import resource, selectors, socket, sys\n"
+                                        "port, count = int(sys.argv[1]), int(sys.argv[2])\n"
+                                        "soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)\n"
+                                        "resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))\n"
+                                        "room = min(count, hard - 16)\n"
+                                        "waiting = selectors.DefaultSelector()\n"
+                                        "sent = dropped = 0\n"
+                                        "while dropped < count:\n"
+                                        "    while sent < count and sent - dropped < room:\n"
+                                        "        s = socket.create_connection(('127.0.0.1', port), timeout=60)\n"
+                                        "        s.sendall(b'GET /index.html HTTP/1.1\\r\\nHost: 127.0.0.1')\n"
+                                        "        waiting.register(s, selectors.EVENT_READ)\n"
+                                        "        sent += 1\n"
+                                        "    events = waiting.select(60)\n"
+                                        "    if not events: sys.exit('a connection was never dropped')\n"
+                                        "    for key, _ in events:\n"
+                                        "        try: data = key.fileobj.recv(4096)\n"
+                                        "        except OSError: data = b''\n"
+                                        "        if not data:\n"
+                                        "            waiting.unregister(key.fileobj)\n"
+                                        "            key.fileobj.close()\n"
+                                        "            dropped += 1\n"
+                                        "print(dropped, flush=True)\n"),
+                         QString::number(server.port()), QString::number(clientCount)});
     QVERIFY(QvTest::waitForStart(clients));
 
     // Room for a few dozen connections: the limit leaves that many numbers free below it.

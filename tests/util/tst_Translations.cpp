@@ -99,7 +99,7 @@ void TestTranslations::systemLanguageCode()
     environment.insert(QStringLiteral("LC_ALL"), locale);
     environment.insert(QStringLiteral("QV_EXPECTED_LANGUAGE"), code);
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("systemLanguageCodeOfThisProcess")});
+    QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {QStringLiteral("systemLanguageCodeOfThisProcess")});
     QVERIFY(QvTest::waitForProcess(child));
     QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
 }

@@ -353,10 +353,10 @@ void TestWebText::mailFunctionRuns()
 
     // No extension loaded, every notice shown: the script needs none and prints nothing but its answer.
     QProcess process;
-    process.start(php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=") + QString::number(32767),
-                        QStringLiteral("-d"), QStringLiteral("display_errors=1"),
-                        QStringLiteral("-d"), QStringLiteral("display_startup_errors=1"),
-                        QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, script, sender, to, subject});
+    QvTest::startHelper(process, php, {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=") + QString::number(32767),
+                                       QStringLiteral("-d"), QStringLiteral("display_errors=1"),
+                                       QStringLiteral("-d"), QStringLiteral("display_startup_errors=1"),
+                                       QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture, script, sender, to, subject});
     QVERIFY(QvTest::waitForProcess(process));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardError(), QByteArray());

@@ -3,6 +3,8 @@
 #include "widgets/DvAdvancedTextBrowser.h"
 #include "widgets/NamedLinkRegistry.h"
 
+#include "support/ProcessGroup.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -433,6 +435,7 @@ void tst_NamedLinks::browserOutlivesTheBox()
     // A process object released with the box kills its browser before it goes.
     const bool running = ::kill(pid_t(pid), 0) == 0;
     ::kill(pid_t(pid), SIGTERM);
+    QTRY_VERIFY(QvTest::processEnded(pid_t(pid)));
     QVERIFY2(running, "the browser ended with the box");
 }
 

@@ -109,14 +109,14 @@ QImage browserPicture(const QString &folder, const QString &page, const QSize &w
     QTemporaryDir profile;
     const QString file = profile.filePath(QStringLiteral("shot.png"));
     QProcess browser;
-    browser.start(HeadlessBrowser::program(),
-                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                   QStringLiteral("--no-first-run"), QStringLiteral("--hide-scrollbars"),
-                   QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("profile")),
-                   QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
-                   QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
-                   QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--screenshot=") + file,
-                   server.url(page).toString()});
+    QvTest::startHelper(browser, HeadlessBrowser::program(),
+                        {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                         QStringLiteral("--no-first-run"), QStringLiteral("--hide-scrollbars"),
+                         QStringLiteral("--user-data-dir=") + profile.filePath(QStringLiteral("profile")),
+                         QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"),
+                         QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
+                         QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--screenshot=") + file,
+                         server.url(page).toString()});
     if (!QvTest::waitForProcess(browser)) {
         *error = QStringLiteral("the browser did not finish in time");
         return {};
@@ -469,12 +469,12 @@ function(w, d, r, next){
                                "setTimeout(function(){document.getElementById('f').contentDocument"
                                ".querySelector('.kx-album-full').click()},1500)</script></body></html>"));
         QProcess full;
-        full.start(HeadlessBrowser::program(),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-                    QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=500,420"),
-                    QStringLiteral("--virtual-time-budget=4000"),
-                    QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("photo_album_full_page.png")),
-                    server.url(QStringLiteral("full.html")).toString()});
+        QvTest::startHelper(full, HeadlessBrowser::program(),
+                            {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+                             QStringLiteral("--user-data-dir=") + profile.path(), QStringLiteral("--window-size=500,420"),
+                             QStringLiteral("--virtual-time-budget=4000"),
+                             QStringLiteral("--screenshot=") + QDir::temp().filePath(QStringLiteral("photo_album_full_page.png")),
+                             server.url(QStringLiteral("full.html")).toString()});
         QVERIFY(QvTest::waitForProcess(full));
     }
 }

@@ -182,7 +182,7 @@ void TestPhotoAlbumInsertion::editorScreenshot()
     QProcess editor;
     editor.setProcessEnvironment(environment);
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.start(QCoreApplication::applicationFilePath(), {QStringLiteral("showAlbumOnScreen")});
+    QvTest::startHelper(editor, QCoreApplication::applicationFilePath(), {QStringLiteral("showAlbumOnScreen")});
     QVERIFY(QvTest::waitForStart(editor));
     const auto stopEditor = qScopeGuard([&] {
         QFile done(handshake.path() + QStringLiteral("/done"));
@@ -199,7 +199,7 @@ void TestPhotoAlbumInsertion::editorScreenshot()
 
     QProcess dump;
     dump.setProcessEnvironment(environment);
-    dump.start(xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
+    QvTest::startHelper(dump, xwd, {QStringLiteral("-root"), QStringLiteral("-silent"), QStringLiteral("-display"), name});
     QVERIFY(QvTest::waitForProcess(dump));
     const QImage shot = readXwd(dump.readAllStandardOutput());
     QVERIFY(!shot.isNull());

@@ -204,7 +204,7 @@ PhpRun TestFormPostScriptFile::run(const QString &folder, const QString &script,
         arguments << QStringLiteral("-d") << setting;
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.start(php, arguments << script);
+    QvTest::startHelper(process, php, arguments << script);
     PhpRun result;
     if (!QvTest::waitForProcess(process))
         return result;
@@ -232,7 +232,7 @@ void TestFormPostScriptFile::sampleScriptMatchesGolden()
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     QProcess lint;
-    lint.start(php, {QStringLiteral("-l"), site.scriptPath()});
+    QvTest::startHelper(lint, php, {QStringLiteral("-l"), site.scriptPath()});
     QVERIFY(QvTest::waitForProcess(lint));
     QVERIFY2(lint.exitCode() == 0, lint.readAll().constData());
 }

@@ -189,7 +189,7 @@ void TestOlderSitePlayers::convertedSiteIsPublishedAndShown()
     QVERIFY2(!script.isEmpty(), qPrintable(list));
     if (!PhpTestServer::program().isEmpty()) {
         QProcess lint;
-        lint.start(PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-l"), www + script});
+        QvTest::startHelper(lint, PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-l"), www + script});
         QVERIFY(QvTest::waitForProcess(lint));
         QVERIFY2(lint.exitCode() == 0, lint.readAllStandardOutput().constData());
     }
