@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QLocale>
+#include <QMap>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -29,6 +30,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -105,6 +107,43 @@ QString fingerprintOf(X509 *certificate)
     if (!certificate || X509_digest(certificate, EVP_sha256(), digest, &size) != 1)
         return QString();
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(digest), int(size)).toHex(':').toUpper());
+}
+
+// The authorities of a bundle file and a folder, read once and shared by every login's context
+// for as long as the file stays as it was: reading the system's whole bundle costs tens of
+// milliseconds, which each login would pay again. A new reference for the caller; null when none
+// could be made.
+X509_STORE *sharedAuthorities(const char *file, const char *folder)
+{
+    struct Authorities {
+        qint64 size = -1;
+        qint64 modified = -1;
+        X509_STORE *store = nullptr;
+    };
+    static QMutex mutex;
+    static QMap<QByteArray, Authorities> known;
+
+    Authorities now;
+    struct stat info {};
+    if (file && ::stat(file, &info) == 0) {
+        now.size = qint64(info.st_size);
+        now.modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    }
+    const QByteArray key = QByteArray(file ? file : "") + '\0' + QByteArray(folder ? folder : "");
+    QMutexLocker lock(&mutex);
+    Authorities &kept = known[key];
+    if (kept.store && kept.size == now.size && kept.modified == now.modified)
+        return X509_STORE_up_ref(kept.store) == 1 ? kept.store : nullptr;
+    now.store = X509_STORE_new();
+    if (!now.store)
+        return nullptr;
+    // What cannot be read is left out, as a context that loads the same files itself does.
+    if (X509_STORE_load_locations(now.store, file, folder) != 1)
+        ERR_clear_error();
+    if (kept.store)
+        X509_STORE_free(kept.store);
+    kept = now;
+    return X509_STORE_up_ref(kept.store) == 1 ? kept.store : nullptr;
 }
 
 bool hasControlCharacter(const QString &text)
@@ -315,9 +354,10 @@ struct FtpCurlGlue
         const curl_socket_t fd = ::socket(address->family, address->socktype, address->protocol);
         if (fd != CURL_SOCKET_BAD) {
             self->m_sockets.insert(fd);
-            if (!self->m_sawReply)
+            if (!self->m_sawReply) {
+                QMutexLocker lock(&self->m_socketMutex);
                 self->m_controlSocket = fd;
-            else
+            } else
                 self->m_dataSockets.insert(fd);
         }
         return fd;
@@ -344,9 +384,17 @@ struct FtpCurlGlue
             file = const_cast<char *>(chosen.constData());
             folder = nullptr;
         }
-        if (self->m_state != FtpClient::LoggedIn && (file || folder)
-            && SSL_CTX_load_verify_locations(ctx, file, folder) != 1)
-            ERR_clear_error();
+        if (self->m_state != FtpClient::LoggedIn && (file || folder)) {
+            // The flags libcurl gave the context's own store go with the context, whose
+            // parameters every check takes in besides the store's.
+            X509_STORE *own = SSL_CTX_get_cert_store(ctx);
+            const unsigned long flags = own ? X509_VERIFY_PARAM_get_flags(X509_STORE_get0_param(own)) : 0;
+            if (X509_STORE *shared = sharedAuthorities(file, folder)) {
+                SSL_CTX_set1_cert_store(ctx, shared);
+                X509_STORE_free(shared);
+                X509_VERIFY_PARAM_set_flags(SSL_CTX_get0_param(ctx), flags);
+            }
+        }
         if (self->m_state == FtpClient::LoggedIn)
             SSL_CTX_set_session_cache_mode(ctx, SSL_SESS_CACHE_OFF);
         // libcurl is told to verify nothing, since a certificate that does not verify may still be
@@ -391,6 +439,7 @@ struct FtpCurlGlue
         const bool used = self->m_usedDataSockets.remove(fd);
         self->m_dataSockets.remove(fd);
         if (fd == self->m_controlSocket) {
+            QMutexLocker lock(&self->m_socketMutex);
             self->m_controlSocket = -1;
             self->m_controlClosed = true;
         } else if (connectedElsewhere(fd, self->m_port)) {
@@ -530,6 +579,11 @@ bool FtpClient::quietTooLong() const
 void FtpClient::interrupt()
 {
     m_interrupted = true;
+    // libcurl runs the login's TLS handshake to its end without returning nor reporting: only
+    // the connection's end ends that wait.
+    QMutexLocker lock(&m_socketMutex);
+    if (m_loginUnderWay && m_controlSocket >= 0)
+        ::shutdown(m_controlSocket, SHUT_RDWR);
 }
 
 int FtpClient::connectToHost(const QString &host, quint16 port)
@@ -833,6 +887,10 @@ void FtpClient::prepareEasy()
     curl_easy_setopt(easy, CURLOPT_PASSWORD, m_password.toUtf8().constData());
     curl_easy_setopt(easy, CURLOPT_USE_SSL, m_useSsl);
     curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    // libcurl waits for a TLS handshake without returning to the event loop, by default for
+    // minutes: the connection with its handshakes gets the quiet bound of any other wait.
+    if (m_quietLimitMs > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(m_quietLimitMs));
     // Hosts commonly present certificates that verify for no name (their own, another host's):
     // such a server is known by its certificate instead, which the TLS context checks. Without
     // OpenSSL's context only certificates that verify are taken.
@@ -1008,6 +1066,10 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     }
     // Adding the transfer started libcurl's timer, whose expiry takes its first step.
     m_transferActive = true;
+    {
+        QMutexLocker lock(&m_socketMutex);
+        m_loginUnderWay = c.command == Login;
+    }
     m_quietTimer->start();
     return true;
 }
@@ -1017,6 +1079,10 @@ void FtpClient::removeTransfer()
     if (!m_transferActive)
         return;
     m_transferActive = false;
+    {
+        QMutexLocker lock(&m_socketMutex);
+        m_loginUnderWay = false;
+    }
     m_replyTimer->stop();
     curl_multi_remove_handle(static_cast<CURLM *>(m_multi), static_cast<CURL *>(m_easy));
 }
@@ -1240,7 +1306,7 @@ QString FtpClient::failureText(int code) const
 {
     if (code == CURLE_ABORTED_BY_CALLBACK && m_interruptStop)
         return tr("Aborted");
-    if (code == CURLE_ABORTED_BY_CALLBACK && m_silenceStop)
+    if ((code == CURLE_ABORTED_BY_CALLBACK || code == CURLE_OPERATION_TIMEDOUT) && m_silenceStop)
         return tr("Operation timeout");
     if (m_replyCode >= 400)
         return withoutPassword(QString::number(m_replyCode) + QLatin1Char(' ') + m_replyText);
@@ -1252,6 +1318,12 @@ QString FtpClient::failureText(int code) const
 void FtpClient::handleTransferResult(int code)
 {
     const Command command = currentCommand();
+    // An interruption may end the transfer by ending its connection; libcurl's own bound on a
+    // wait is the quiet bound.
+    if (code != CURLE_OK && m_interrupted.load())
+        m_interruptStop = true;
+    else if (code == CURLE_OPERATION_TIMEDOUT && m_quietLimitMs > 0)
+        m_silenceStop = true;
     emitProgress(true);
     emitListLines(true);
     if (!m_running || m_finishScheduled)

@@ -97,10 +97,12 @@ public:
     // Fails the current command and drops the pending ones.
     void abort();
     // From any thread: the transfer under way stops at libcurl's next report, also where libcurl
-    // waits on the server without returning to the event loop. The caller's abort follows.
+    // waits on the server without returning to the event loop; a login's connection is ended, so
+    // that a TLS handshake under way ends too. The caller's abort follows.
     void interrupt();
     // A transfer that hears nothing of the server for that long stops, also where libcurl waits
-    // without returning to the event loop (the end of an upload); tests lower it.
+    // without returning to the event loop (the end of an upload); a connection with its TLS
+    // handshake takes at most that long. Tests lower it.
     void setQuietLimit(int ms);
     // The last command stopped for the server's silence, or for an interruption.
     bool stoppedForSilence() const { return m_silenceStop; }
@@ -222,6 +224,10 @@ private:
     bool m_dropAfterFinish = false;
     bool m_abortAtStart = false;
     std::atomic<bool> m_interrupted{false};
+    // Guards the control socket and whether a login runs on it, which an interruption from
+    // another thread ends.
+    QMutex m_socketMutex;
+    bool m_loginUnderWay = false;
     bool m_dropping = false; // the connection goes at once: no data connection is waited for
     int m_quietLimitMs = defaultQuietLimitMs;
     QElapsedTimer m_activity;

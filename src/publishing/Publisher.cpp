@@ -912,7 +912,9 @@ void Publisher::abort()
     const int current = state;
     if (current == GeneratingWebsite)
         generation->stopTask();
-    else if (current == UpdatingFiles) {
+    {
+        // The login and the reading of the record wait on the server as an upload does; a
+        // back-end aborted before its first command never starts it.
         QMutexLocker lock(&backEndLock);
         if (vfs)
             vfs->abort();

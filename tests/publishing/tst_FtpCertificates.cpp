@@ -82,6 +82,7 @@ private slots:
     void changedCertificateStopsBeforeThePassword();
     void serverWithoutTlsLaterGetsNoPassword();
     void certificateThatVerifiesIsTaken();
+    void changedAuthoritiesAreReadAgain();
     void publicationKeepsTheCertificateWithTheWebSpace();
 
 private:
@@ -231,6 +232,43 @@ void tst_FtpCertificates::certificateThatVerifiesIsTaken()
     QVERIFY(!otherName.done);
     QCOMPARE(trust.questions.size(), 1);
     QVERIFY(!otherName.commands.join(QLatin1Char('\n')).contains(QLatin1String("PASS")));
+}
+
+// The authorities are read once for all the logins, yet a bundle file that changed is read again:
+// the certificate its authority signed verifies while the bundle holds the authority, and no
+// longer once it does not.
+void tst_FtpCertificates::changedAuthoritiesAreReadAgain()
+{
+    QTemporaryDir folder;
+    const QString bundle = folder.filePath(QStringLiteral("bundle.pem"));
+    QVERIFY(QFile::copy(certificates.authority(), bundle));
+    const QByteArray previous = qgetenv("SSL_CERT_FILE");
+    qputenv("SSL_CERT_FILE", bundle.toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (previous.isEmpty())
+            qunsetenv("SSL_CERT_FILE");
+        else
+            qputenv("SSL_CERT_FILE", previous);
+    });
+    AnsweringTrust trust;
+    InstalledTrust installed(&trust);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("vsftpd")));
+    QVERIFY(QvTest::present(server, certificates.pem(QStringLiteral("right"))));
+    const QString a = certificates.fingerprint(QStringLiteral("a"));
+    for (const char *content : {"first", "second"}) {
+        const Publication verified = publish(server, a, content);
+        QVERIFY2(verified.done, qPrintable(verified.error));
+    }
+    QVERIFY(trust.questions.isEmpty());
+
+    // Another authority in its place.
+    QVERIFY(QFile::remove(bundle));
+    QVERIFY(QFile::copy(certificates.pem(QStringLiteral("a")), bundle));
+    const Publication unverified = publish(server, a, "third");
+    QVERIFY(!unverified.done);
+    QCOMPARE(trust.questions.size(), 1);
+    QVERIFY(!unverified.commands.join(QLatin1Char('\n')).contains(QLatin1String("PASS")));
 }
 
 // A publication run as the program makes it: the certificate is kept in the web space's user.xml;

@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <chrono>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 // The first site, with the pages a later version of it drops.
@@ -24,6 +28,69 @@ QStringList onRecord(const PublisherFixture &fixture)
     record.loadStatus(PublicationJournal::readRecord(fixture.synchroFile));
     return record.elements().keys();
 }
+
+// The last word of a run the user stopped.
+const QString stoppedWords = QStringLiteral(
+    "The publication was stopped before its end: what it did not send or remove goes with the next publication.");
+
+// Stops a run from another thread, as the publication window does, once the server's log holds
+// the line that says it has gone silent; the run's end disarms it.
+class AbortOnSilence
+{
+public:
+    AbortOnSilence(const FtpTestServer &server, const QString &line)
+        : server(server)
+        , line(line)
+    {
+    }
+    ~AbortOnSilence()
+    {
+        disarm();
+        if (worker.joinable())
+            worker.join();
+    }
+
+    void arm(Publisher *publisher)
+    {
+        QObject::connect(publisher, &Publisher::publisherFinished, [this](bool) { disarm(); });
+        worker = std::thread([this, publisher] {
+            while (true) {
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    if (ended)
+                        return;
+                    if (server.log().contains(line)) {
+                        sinceAbort.start();
+                        publisher->abort();
+                        return;
+                    }
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    // The time from the abort to now; -1 when the run ended without one.
+    qint64 elapsed()
+    {
+        if (worker.joinable())
+            worker.join();
+        return sinceAbort.isValid() ? sinceAbort.elapsed() : -1;
+    }
+
+private:
+    void disarm()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        ended = true;
+    }
+
+    const FtpTestServer &server;
+    QString line;
+    std::mutex mutex;
+    bool ended = false;
+    QElapsedTimer sinceAbort;
+    std::thread worker;
+};
 
 } // namespace
 
@@ -44,6 +111,9 @@ private slots:
     void silenceFromTheLoginIsATimeOut();
     void unreadUploadEndsTheRunInTime_data();
     void unreadUploadEndsTheRunInTime();
+    void silentHandshakeIsATimeOut();
+    void abortEndsAWaitOnASilentServer_data();
+    void abortEndsAWaitOnASilentServer();
 };
 
 void TestPublisherServerFaults::preliminaryReplyKeepsTheFilePending_data()
@@ -317,6 +387,70 @@ void TestPublisherServerFaults::unreadUploadEndsTheRunInTime()
     const RunRecord next = fixture.run(site);
     QVERIFY2(next.ok, qPrintable(next.errorText));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("media/unread.bin")), bytes);
+}
+
+// A server that takes AUTH TLS and never takes part in the handshake is silence at the login like
+// any other: "Time Out" within the run's bound, not at libcurl's own bound of minutes.
+void TestPublisherServerFaults::silentHandshakeIsATimeOut()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    fixture.ftpTimeoutMs = 2000;
+    QVERIFY(fixture.startServer());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    site.remove(QStringLiteral("contact.html"));
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--mute-handshake")}));
+    const int logged = fixture.server.logSize();
+    QElapsedTimer clock;
+    clock.start();
+    const RunRecord silent = fixture.run(site);
+    const qint64 elapsed = clock.elapsed();
+    const QStringList log = fixture.server.log(logged);
+    QVERIFY2(log.contains(QStringLiteral("MUTE")), qPrintable(log.join(QLatin1Char('|'))));
+    QCOMPARE(silent.status, int(Publisher::TimeOut));
+    QCOMPARE(silent.errorText, QStringLiteral("Nothing was sent or removed. The server did not answer at the login."));
+    QVERIFY2(elapsed >= fixture.ftpTimeoutMs - 500 && elapsed < (3 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost,
+             qPrintable(QString::number(elapsed)));
+    QVERIFY(!log.join(QLatin1Char('|')).contains(QLatin1String("PASS")));
+}
+
+void TestPublisherServerFaults::abortEndsAWaitOnASilentServer_data()
+{
+    QTest::addColumn<QStringList>("serverArguments");
+    QTest::addColumn<QString>("silentLine");
+    QTest::newRow("no greeting") << QStringList{"--silent-at", "GREETING"} << "CONNECT SILENT";
+    QTest::newRow("no answer to USER") << QStringList{"--silent-at", "USER"} << "SILENT";
+    QTest::newRow("no TLS handshake") << QStringList{"--mute-handshake"} << "MUTE";
+    QTest::newRow("no answer as the record is read") << QStringList{"--silent-at", "RETR"} << "SILENT";
+}
+
+// The user stops a run while the server says nothing at the login, in its handshake or as the
+// run reads the record there: the run ends within moments, as it does during an upload, not at
+// the run's bound, and says that the user stopped it.
+void TestPublisherServerFaults::abortEndsAWaitOnASilentServer()
+{
+    QFETCH(QStringList, serverArguments);
+    QFETCH(QString, silentLine);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    // Far past what the stop may take, whatever the build.
+    fixture.ftpTimeoutMs = 60000;
+    QVERIFY(fixture.startServer());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    site.remove(QStringLiteral("contact.html"));
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), serverArguments));
+    const int logged = fixture.server.logSize();
+    AbortOnSilence stop(fixture.server, silentLine);
+    const RunRecord cut = fixture.run(site, [&](ScriptedPublisher &publisher) { stop.arm(&publisher); });
+    const qint64 elapsed = stop.elapsed();
+    const QStringList log = fixture.server.log(logged);
+    QVERIFY2(elapsed >= 0, qPrintable(log.join(QLatin1Char('|'))));
+    QVERIFY2(elapsed < 3000 * QvTest::timeCost, qPrintable(QString::number(elapsed)));
+    QVERIFY(!cut.ok);
+    QCOMPARE(cut.status, int(Publisher::AbortByUser));
+    QCOMPARE(cut.errorText, stoppedWords);
+    QVERIFY(changingCommands(log).isEmpty());
+    QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("contact.html")));
 }
 
 QV_TEST_MAIN(TestPublisherServerFaults)

@@ -53,6 +53,8 @@ public:
     {
     }
     ControlledPublisher *controlledPublisher() const { return static_cast<ControlledPublisher *>(getPublisher()); }
+    // The runner's inactivity interval.
+    int ftpTimeoutMs = 5000;
 
 protected:
     Publisher *createPublisher() override
@@ -61,7 +63,7 @@ protected:
             return new ControlledPublisher(request);
         auto *publisher = new ScriptedPublisher(request, site);
         if (auto *commander = publisher->findChild<FtpCommander *>())
-            commander->setTimeoutInterval(5000);
+            commander->setTimeoutInterval(ftpTimeoutMs);
         publisher->duringGeneration = [this](ScriptedPublisher &self) {
             while (hold && !self.wasAborted())
                 QThread::msleep(2);
@@ -132,6 +134,8 @@ private slots:
     void closingDuringAndAfterTheRun();
     void cancelCutsTheFileUnderWay_data();
     void cancelCutsTheFileUnderWay();
+    void cancelEndsASilentLogin_data();
+    void cancelEndsASilentLogin();
     void progressCountsBytesPerFile();
     void progressScalesHugeTotals();
     void windowStaysResponsiveOnASlowLink();
@@ -364,6 +368,45 @@ void TestUIPublisher::cancelCutsTheFileUnderWay()
     QVERIFY2(next.ok, qPrintable(next.errorText));
     QCOMPARE(readFile(fixture.siteRoot() + name), bytes);
     QVERIFY(!QFileInfo::exists(VirtualFileSystem::sideName(fixture.siteRoot() + name)));
+}
+
+void TestUIPublisher::cancelEndsASilentLogin_data()
+{
+    QTest::addColumn<QStringList>("serverArguments");
+    QTest::addColumn<QString>("silentLine");
+    QTest::newRow("no answer to USER") << QStringList{"--silent-at", "USER"} << "SILENT";
+    QTest::newRow("no TLS handshake") << QStringList{"--mute-handshake"} << "MUTE";
+}
+
+// A Cancel while the server says nothing at the login, or in its TLS handshake: the window says
+// it is stopping, and the run ends within moments as it does during an upload, not at the end of
+// the inactivity interval, its log ending with the user's stop.
+void TestUIPublisher::cancelEndsASilentLogin()
+{
+    QFETCH(QStringList, serverArguments);
+    QFETCH(QString, silentLine);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), serverArguments));
+    auto *thread = new TestThread(&fixture.request, twoPageSite(), false, false);
+    // Far past what the stop may take, whatever the build.
+    thread->ftpTimeoutMs = 60000;
+    Dialog dialog(&fixture.request, thread);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(fixture.server.log().contains(silentLine));
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(dialog.button(QDialogButtonBox::Abort), Qt::LeftButton);
+    QVERIFY2(dialog.label("lInformations")->text().contains(QLatin1String("Stopping the publication")),
+             qPrintable(dialog.label("lInformations")->text()));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.button(QDialogButtonBox::Close)->isEnabled(), 120000);
+    QVERIFY2(clock.elapsed() < 3000 * QvTest::timeCost, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(dialog.thread()->getStatus(), int(Publisher::AbortByUser));
+    QCOMPARE(dialog.label("lInformations")->text(), QStringLiteral("<center>end_synchro_aborted_by_user</center>"));
+    const QStringList lines = dialog.console();
+    QCOMPARE(lines.last(), QStringLiteral("The publication was stopped before its end: what it did not send or remove "
+                                          "goes with the next publication."));
+    QVERIFY(!fixture.server.log().join(QLatin1Char('|')).contains(QLatin1String("PASS")));
 }
 
 void TestUIPublisher::progressCountsBytesPerFile()

@@ -43,7 +43,10 @@ parser.add_argument("--preliminary-on", default="",
                          "with a preliminary 150 and then the connection closed, the command not carried out")
 parser.add_argument("--silent-at", default="",
                     help="command (DELE, RNTO, STOR...) from which on the server answers nothing at all, its port "
-                         "and connections still open; the command itself is not carried out")
+                         "and connections still open; the command itself is not carried out. GREETING: silent from "
+                         "the start, no connection greeted")
+parser.add_argument("--mute-handshake", action="store_true",
+                    help="AUTH answered 234, and then nothing read or said on that connection: no TLS handshake")
 parser.add_argument("--fault-skip", type=int, default=0,
                     help="the first that many commands --preliminary-on or --silent-at names are served as usual")
 parser.add_argument("--silent-after", type=int, default=0,
@@ -251,11 +254,21 @@ def fault_now():
 
 
 class Handler(base):
+    muted = False
+
     def handle(self):
-        if silence["on"]:
+        if silence["on"] or args.silent_at.upper() == "GREETING":
             log("CONNECT SILENT")
             return
         base.handle(self)
+
+    def collect_incoming_data(self, data):
+        if not self.muted:
+            base.collect_incoming_data(self, data)
+
+    def found_terminator(self):
+        if not self.muted:
+            base.found_terminator(self)
 
     def pre_process_command(self, line, cmd, arg):
         log("PASS ******" if cmd == "PASS" else line)
@@ -267,6 +280,12 @@ class Handler(base):
             silence["on"] = True
             log("SILENT")
         if silence["on"]:
+            return
+        if args.mute_handshake and cmd == "AUTH":
+            # The client starts its handshake, and hears nothing more.
+            log("MUTE")
+            self.push("234 AUTH TLS successful.\r\n")
+            self.muted = True
             return
         if args.refuse_list_options and cmd == "LIST" and (arg or "").startswith("-"):
             self.respond("501 Unknown option.")
