@@ -111,7 +111,6 @@ private slots:
     void silenceFromTheLoginIsATimeOut();
     void unreadUploadEndsTheRunInTime_data();
     void unreadUploadEndsTheRunInTime();
-    void silentHandshakeIsATimeOut();
     void abortEndsAWaitOnASilentServer_data();
     void abortEndsAWaitOnASilentServer();
 };
@@ -308,34 +307,41 @@ void TestPublisherServerFaults::recordNotStoredIsNoSuccess()
 
 void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut_data()
 {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("serverArguments");
+    QTest::addColumn<QString>("silentLine");
     QTest::addColumn<bool>("atLogin");
     for (const char *command : {"USER", "AUTH", "PASS", "FEAT", "PWD", "CWD"})
-        QTest::newRow(command) << command << true;
+        QTest::newRow(command) << QStringList{QStringLiteral("--silent-at"), QLatin1String(command)}
+                               << QStringLiteral("SILENT") << true;
+    // AUTH TLS taken, and no part taken in the handshake: not libcurl's own bound of minutes.
+    QTest::newRow("TLS handshake") << QStringList{QStringLiteral("--mute-handshake")} << QStringLiteral("MUTE")
+                                   << true;
     // The run's first read: the record on the server.
     for (const char *command : {"EPSV", "TYPE", "RETR"})
-        QTest::newRow(command) << command << false;
+        QTest::newRow(command) << QStringList{QStringLiteral("--silent-at"), QLatin1String(command)}
+                               << QStringLiteral("SILENT") << false;
 }
 
 // A server that goes silent at any step of the login, or as the run first reads from it, ends the
 // run "Time Out" in words that say so, never that the site's publication record could not be read.
 void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut()
 {
-    QFETCH(QString, command);
+    QFETCH(QStringList, serverArguments);
+    QFETCH(QString, silentLine);
     QFETCH(bool, atLogin);
     PublisherFixture fixture(PublisherFixture::Ftp);
     QVERIFY(fixture.startServer());
     SiteFiles site = firstSite();
     QVERIFY(fixture.run(site).ok);
     site.remove(QStringLiteral("contact.html"));
-    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--silent-at"), command}));
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), serverArguments));
     const int logged = fixture.server.logSize();
     QElapsedTimer clock;
     clock.start();
     const RunRecord silent = fixture.run(site);
     const qint64 elapsed = clock.elapsed();
     const QStringList log = fixture.server.log(logged);
-    QVERIFY2(log.contains(QStringLiteral("SILENT")), qPrintable(log.join(QLatin1Char('|'))));
+    QVERIFY2(log.contains(silentLine), qPrintable(log.join(QLatin1Char('|'))));
     QVERIFY(!silent.ok);
     QCOMPARE(silent.status, int(Publisher::TimeOut));
     QCOMPARE(silent.errorText, QStringLiteral("Nothing was sent or removed. ")
@@ -345,6 +351,9 @@ void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut()
     QVERIFY2(elapsed >= fixture.ftpTimeoutMs - 500 && elapsed < (3 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost,
              qPrintable(QString::number(elapsed)));
     QVERIFY(changingCommands(log).isEmpty());
+    // No password goes in clear while the handshake is awaited.
+    if (serverArguments.contains(QLatin1String("--mute-handshake")))
+        QVERIFY(!log.join(QLatin1Char('|')).contains(QLatin1String("PASS")));
     QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("contact.html")));
 }
 
@@ -387,31 +396,6 @@ void TestPublisherServerFaults::unreadUploadEndsTheRunInTime()
     const RunRecord next = fixture.run(site);
     QVERIFY2(next.ok, qPrintable(next.errorText));
     QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("media/unread.bin")), bytes);
-}
-
-// A server that takes AUTH TLS and never takes part in the handshake is silence at the login like
-// any other: "Time Out" within the run's bound, not at libcurl's own bound of minutes.
-void TestPublisherServerFaults::silentHandshakeIsATimeOut()
-{
-    PublisherFixture fixture(PublisherFixture::Ftp);
-    fixture.ftpTimeoutMs = 2000;
-    QVERIFY(fixture.startServer());
-    SiteFiles site = firstSite();
-    QVERIFY(fixture.run(site).ok);
-    site.remove(QStringLiteral("contact.html"));
-    QVERIFY(fixture.startServer(QStringLiteral("plain"), {QStringLiteral("--mute-handshake")}));
-    const int logged = fixture.server.logSize();
-    QElapsedTimer clock;
-    clock.start();
-    const RunRecord silent = fixture.run(site);
-    const qint64 elapsed = clock.elapsed();
-    const QStringList log = fixture.server.log(logged);
-    QVERIFY2(log.contains(QStringLiteral("MUTE")), qPrintable(log.join(QLatin1Char('|'))));
-    QCOMPARE(silent.status, int(Publisher::TimeOut));
-    QCOMPARE(silent.errorText, QStringLiteral("Nothing was sent or removed. The server did not answer at the login."));
-    QVERIFY2(elapsed >= fixture.ftpTimeoutMs - 500 && elapsed < (3 * fixture.ftpTimeoutMs + 5000) * QvTest::timeCost,
-             qPrintable(QString::number(elapsed)));
-    QVERIFY(!log.join(QLatin1Char('|')).contains(QLatin1String("PASS")));
 }
 
 void TestPublisherServerFaults::abortEndsAWaitOnASilentServer_data()
