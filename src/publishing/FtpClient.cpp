@@ -121,7 +121,8 @@ X509_STORE *sharedAuthorities(const char *file, const char *folder)
         X509_STORE *store = nullptr;
     };
     static QMutex mutex;
-    static QMap<QByteArray, Authorities> known;
+    // Kept to the process's end, past the static destructors: OpenSSL may be gone before them.
+    static auto &known = *new QMap<QByteArray, Authorities>;
 
     Authorities now;
     struct stat info {};
