@@ -147,6 +147,12 @@ X509_STORE *sharedAuthorities(const char *file, const char *folder)
     return X509_STORE_up_ref(kept.store) == 1 ? kept.store : nullptr;
 }
 
+// How the servers seen with TLS are known: by the name the client connects to, and the port.
+QString tlsServerKey(const QString &host, quint16 port)
+{
+    return host.toLower() + QLatin1Char(':') + QString::number(port);
+}
+
 bool hasControlCharacter(const QString &text)
 {
     for (QChar c : text)
@@ -531,7 +537,7 @@ void FtpClient::forgetTlsServer(const QString &host, quint16 port)
     // The name as the client connects to it: "ftp://" or "ftpes://" in front is no part of it.
     const QString name = host.section(QLatin1String("://"), -1);
     QMutexLocker lock(&tlsServersMutex);
-    tlsServers.remove(name.toLower() + QLatin1Char(':') + QString::number(port));
+    tlsServers.remove(tlsServerKey(name, port));
 }
 
 void FtpClient::createHandles()
@@ -861,7 +867,7 @@ int FtpClient::dataConnectionWaits()
 
 QString FtpClient::serverKey() const
 {
-    return m_host.toLower() + QLatin1Char(':') + QString::number(m_port);
+    return tlsServerKey(m_host, m_port);
 }
 
 QByteArray FtpClient::urlFor(const QString &path) const
