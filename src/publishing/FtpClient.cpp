@@ -20,17 +20,27 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <linux/sockios.h>
+#include <linux/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -49,9 +59,77 @@ const qsizetype maxListLineBytes = 64 * 1024;
 // What a listed entry holds besides the characters of its strings: the record and its strings'
 // headers, as listed and once more as the caller keeps it.
 const qint64 heldPerEntry = 512;
-const long idlePassIntervalMs = 20;
+const int idlePassIntervalMs = 20;
+// How often the silence watch counts what the run's sockets carried.
+const int silenceWatchIntervalMs = 100;
+// The kernel's state of a TCP socket that the peer reset: closed without either side ending it.
+const int tcpClosedState = 7;
 
 std::atomic<int> dataConnectionWaitCount{0};
+std::atomic<int> quietClockStepCount{0};
+
+qint64 monotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool tcpInfo(int fd, tcp_info *info)
+{
+    *info = tcp_info{};
+    socklen_t size = sizeof *info;
+    return ::getsockopt(fd, IPPROTO_TCP, TCP_INFO, info, &size) == 0;
+}
+
+// Every byte the server sent on the socket, and every byte of ours it took in: the connection
+// carries something either way, TLS records with no reply in them included.
+quint64 bytesCarried(int fd)
+{
+    tcp_info info;
+    return tcpInfo(fd, &info) ? quint64(info.tcpi_bytes_received) + quint64(info.tcpi_bytes_acked) : 0;
+}
+
+bool resetByPeer(int fd)
+{
+    tcp_info info;
+    return tcpInfo(fd, &info) && info.tcpi_state == tcpClosedState;
+}
+
+// The descriptors open in this process.
+QSet<int> openDescriptors()
+{
+    QSet<int> open;
+    if (DIR *dir = ::opendir("/proc/self/fd")) {
+        while (const dirent *entry = ::readdir(dir)) {
+            bool ok = false;
+            const int fd = QByteArray(entry->d_name).toInt(&ok);
+            if (ok)
+                open.insert(fd);
+        }
+        ::closedir(dir);
+    }
+    return open;
+}
+
+// libcurl opens a socket pair of its own for each multi handle, without close-on-exec: a program
+// started meanwhile would hold it. Only an unnamed local socket that did not exist before is its.
+void closeOnExecNewSocketPairs(const QSet<int> &before)
+{
+    for (int fd : openDescriptors()) {
+        if (before.contains(fd))
+            continue;
+        struct stat info {};
+        sockaddr_un address{};
+        socklen_t size = sizeof address;
+        if (::fstat(fd, &info) != 0 || !S_ISSOCK(info.st_mode)
+            || ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &size) != 0
+            || address.sun_family != AF_UNIX || size > socklen_t(sizeof(sa_family_t)))
+            continue;
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
 
 void initCurlOnce()
 {
@@ -163,6 +241,59 @@ bool hasControlCharacter(const QString &text)
 
 } // namespace
 
+// The quiet bound's clock, for every client of the process: libcurl runs a TLS handshake without
+// returning nor reporting, so only another thread can see that its connection has gone quiet,
+// and end it. Counts the bytes the sockets of each transfer under way carried, a few times a
+// second; sleeps while no transfer runs.
+class FtpSilenceWatch
+{
+public:
+    static FtpSilenceWatch &instance()
+    {
+        // Never destroyed: its thread may outlive the static destructors.
+        static FtpSilenceWatch *watch = new FtpSilenceWatch;
+        return *watch;
+    }
+
+    void add(FtpClient *client)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        clients.push_back(client);
+        if (!started) {
+            started = true;
+            std::thread([this] { run(); }).detach();
+        }
+        wake.notify_one();
+    }
+
+    // Once this returns, the watch no longer touches the client.
+    void remove(FtpClient *client)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        clients.erase(std::remove(clients.begin(), clients.end(), client), clients.end());
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (true) {
+            if (clients.empty())
+                wake.wait(lock);
+            else
+                wake.wait_for(lock, std::chrono::milliseconds(silenceWatchIntervalMs));
+            const qint64 now = monotonicMs();
+            for (FtpClient *client : clients)
+                client->watchQuiet(now);
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::vector<FtpClient *> clients;
+    bool started = false;
+};
+
 // libcurl's C callbacks, with the exact types it calls them with.
 struct FtpCurlGlue
 {
@@ -172,6 +303,7 @@ struct FtpCurlGlue
         auto *self = static_cast<FtpClient *>(userp);
         const size_t n = size * count;
         self->noteActivity();
+        ++self->m_curlSteps;
         self->m_headerLine.append(data, qsizetype(n));
         while (true) {
             const qsizetype eol = self->m_headerLine.indexOf('\n');
@@ -221,6 +353,7 @@ struct FtpCurlGlue
         auto *self = static_cast<FtpClient *>(userp);
         const size_t n = size * count;
         self->noteActivity();
+        ++self->m_curlSteps;
         if (self->currentCommand() == FtpClient::List) {
             // Past the bound the bytes are dropped; the listing is cut once libcurl has returned.
             self->m_listBytes += qint64(n);
@@ -248,6 +381,7 @@ struct FtpCurlGlue
     {
         auto *self = static_cast<FtpClient *>(userp);
         const qint64 room = qint64(size * count);
+        ++self->m_curlSteps;
         if (self->m_uploadDevice) {
             const qint64 got = self->m_uploadDevice->read(data, room);
             return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
@@ -262,12 +396,6 @@ struct FtpCurlGlue
     static int progress(void *userp, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow)
     {
         auto *self = static_cast<FtpClient *>(userp);
-        // libcurl reports here also while it waits on the server without returning, once a second
-        // at least: the only place where such a wait can be ended.
-        if (self->m_interrupted.load()) {
-            self->m_interruptStop = true;
-            return 1;
-        }
         const qint64 before = self->m_now;
         if (self->currentCommand() == FtpClient::Put) {
             self->m_now = ulNow;
@@ -278,24 +406,7 @@ struct FtpCurlGlue
         }
         if (self->m_now != before)
             self->noteActivity();
-        if (self->m_silenceStop || self->quietTooLong()) {
-            self->m_silenceStop = true;
-            return 1;
-        }
         return 0;
-    }
-
-    // Interrupted as it ends a data connection, libcurl next waits for the server's answer, and
-    // would look at the interruption only a second later: the control connection, which goes
-    // with the interruption anyway, is ended so that the wait ends at once.
-    static bool interrupted(FtpClient *self)
-    {
-        if (!self->m_interrupted.load())
-            return false;
-        self->m_interruptStop = true;
-        if (self->m_controlSocket >= 0)
-            ::shutdown(self->m_controlSocket, SHUT_RDWR);
-        return true;
     }
 
     // A data connection closed while bytes of the server are still unread is reset rather than
@@ -304,14 +415,14 @@ struct FtpCurlGlue
     // never reads. So the client's side is ended first, and what the server still sends is read
     // and dropped until the server ends its side: as long as the server still takes in what was
     // sent (a slow line holds much of an upload in the sockets' buffers), and for a bounded time
-    // once it has all. A server that takes nothing for the quiet bound, an interruption or a
-    // connection dropped ends the wait at once.
+    // once it has all. A server that takes nothing for the quiet bound ends the run's connections,
+    // as the silence watch would; an interruption has ended them already.
     // A connection the server never took into use (its command was refused before any transfer)
     // has nothing of the server to read: it is closed at once, since the server ends it only when
     // it is asked for another one.
     static void endDataConnection(FtpClient *self, int fd, bool used)
     {
-        if (!used || self->m_dropping || interrupted(self))
+        if (!used || self->m_dropping || self->m_interrupted.load())
             return;
         const int settleMs = 2000;
         ::shutdown(fd, SHUT_WR);
@@ -333,10 +444,11 @@ struct FtpCurlGlue
                 settled.start();
             if (settled.isValid() && settled.elapsed() >= settleMs)
                 return;
-            if (interrupted(self))
+            if (self->m_interrupted.load())
                 return;
             if (self->quietTooLong()) {
                 self->m_silenceStop = true;
+                self->endRunSockets();
                 return;
             }
             if (!counted) {
@@ -358,14 +470,18 @@ struct FtpCurlGlue
             self->m_refusedConnection = true;
             return CURL_SOCKET_BAD;
         }
-        const curl_socket_t fd = ::socket(address->family, address->socktype, address->protocol);
+        ++self->m_curlSteps;
+        // Never held by a program the process starts meanwhile.
+        const curl_socket_t fd = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
         if (fd != CURL_SOCKET_BAD) {
+            QMutexLocker lock(&self->m_socketMutex);
             self->m_sockets.insert(fd);
             if (!self->m_sawReply) {
-                QMutexLocker lock(&self->m_socketMutex);
                 self->m_controlSocket = fd;
-            } else
+                self->m_controlTls = false;
+            } else {
                 self->m_dataSockets.insert(fd);
+            }
         }
         return fd;
     }
@@ -402,8 +518,13 @@ struct FtpCurlGlue
                 X509_VERIFY_PARAM_set_flags(SSL_CTX_get0_param(ctx), flags);
             }
         }
-        if (self->m_state == FtpClient::LoggedIn)
+        if (self->m_state == FtpClient::LoggedIn) {
             SSL_CTX_set_session_cache_mode(ctx, SSL_SESS_CACHE_OFF);
+        } else {
+            self->m_controlTls = true;
+            SSL_CTX_set_msg_callback(ctx, &FtpCurlGlue::tlsRecord);
+            SSL_CTX_set_msg_callback_arg(ctx, self);
+        }
         // libcurl is told to verify nothing, since a certificate that does not verify may still be
         // the one the server is known by: it is judged here, and a refusal ends the handshake.
         SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
@@ -438,19 +559,42 @@ struct FtpCurlGlue
         return 1;
     }
 
+    // The records OpenSSL reads on the control connection: only one that carries application data
+    // begins a reply. TLS 1.3 sends session tickets and key updates as records of their own, and
+    // names a record's real type inside it rather than in its header.
+    static void tlsRecord(int written, int, int contentType, const void *buffer, size_t size, SSL *ssl, void *arg)
+    {
+        if (written || size < 1)
+            return;
+        const bool inner = SSL_version(ssl) == TLS1_3_VERSION;
+        if (*static_cast<const unsigned char *>(buffer) == SSL3_RT_APPLICATION_DATA
+            && contentType == (inner ? SSL3_RT_INNER_CONTENT_TYPE : SSL3_RT_HEADER))
+            static_cast<FtpClient *>(arg)->watchReply(true);
+    }
+
     static int closeSocket(void *userp, curl_socket_t fd)
     {
         auto *self = static_cast<FtpClient *>(userp);
-        self->m_sockets.remove(fd);
+        ++self->m_curlSteps;
         self->dropNotifiers(fd);
         const bool used = self->m_usedDataSockets.remove(fd);
         self->m_dataSockets.remove(fd);
         if (fd == self->m_controlSocket) {
+            // Neither side ended it, and the server had spoken on it: the server reset it.
+            if (self->m_sawReply && !self->m_dropping && !self->m_interrupted.load() && !self->m_quietCut.load())
+                self->m_controlReset = self->m_controlReset || resetByPeer(fd);
             QMutexLocker lock(&self->m_socketMutex);
             self->m_controlSocket = -1;
             self->m_controlClosed = true;
         } else if (connectedElsewhere(fd, self->m_port)) {
             endDataConnection(self, fd, used);
+        }
+        {
+            // Gone from what an interruption or the silence watch may end before it is closed:
+            // its number may be another descriptor's next.
+            QMutexLocker lock(&self->m_socketMutex);
+            self->m_sockets.remove(fd);
+            self->m_socketBytes.remove(fd);
         }
         return ::close(fd);
     }
@@ -458,7 +602,9 @@ struct FtpCurlGlue
     // libcurl names the sockets it waits on and what for; the event loop tells it when they are ready.
     static int socketEvent(CURL *, curl_socket_t fd, int what, void *userp, void *)
     {
-        static_cast<FtpClient *>(userp)->watchSocket(int(fd), what);
+        auto *self = static_cast<FtpClient *>(userp);
+        ++self->m_curlSteps;
+        self->watchSocket(int(fd), what);
         return 0;
     }
 
@@ -490,8 +636,16 @@ FtpClient::FtpClient(QObject *parent)
     // has data to hand on: a transfer that has heard nothing for a short while is driven anyway.
     m_quietTimer = new QTimer(this);
     m_quietTimer->setSingleShot(true);
-    m_quietTimer->setInterval(int(idlePassIntervalMs));
-    connect(m_quietTimer, &QTimer::timeout, this, [this] { driveCurl(CURL_SOCKET_TIMEOUT, 0); });
+    m_quietTimer->setInterval(idlePassIntervalMs);
+    connect(m_quietTimer, &QTimer::timeout, this, &FtpClient::driveOnQuietClock);
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setSingleShot(true);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] {
+        if (m_idleTimer->interval() > 0)
+            driveOnQuietClock();
+        else
+            driveCurl(CURL_SOCKET_TIMEOUT, 0);
+    });
     m_replyTimer = new QTimer(this);
     m_replyTimer->setSingleShot(true);
     connect(m_replyTimer, &QTimer::timeout, this, &FtpClient::replyTooSlow);
@@ -542,7 +696,9 @@ void FtpClient::forgetTlsServer(const QString &host, quint16 port)
 
 void FtpClient::createHandles()
 {
+    const QSet<int> before = openDescriptors();
     CURLM *multi = curl_multi_init();
+    closeOnExecNewSocketPairs(before);
     curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &FtpCurlGlue::socketEvent);
     curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &FtpCurlGlue::timerEvent);
@@ -556,18 +712,22 @@ void FtpClient::teardown()
 {
     m_dropping = true;
     removeTransfer();
-    for (int fd : std::as_const(m_sockets))
-        ::shutdown(fd, SHUT_RDWR);
+    endRunSockets();
     curl_multi_cleanup(static_cast<CURLM *>(m_multi));
     curl_easy_cleanup(static_cast<CURL *>(m_easy));
     const QList<int> watched = m_readNotifiers.keys() + m_writeNotifiers.keys();
     for (int fd : watched)
         dropNotifiers(fd);
-    m_sockets.clear();
+    {
+        QMutexLocker lock(&m_socketMutex);
+        m_sockets.clear();
+        m_socketBytes.clear();
+    }
     m_dataSockets.clear();
     m_usedDataSockets.clear();
     m_curlTimer->stop();
     m_quietTimer->stop();
+    m_idleTimer->stop();
     m_replyTimer->stop();
     createHandles();
     m_dropping = false;
@@ -578,19 +738,63 @@ void FtpClient::setQuietLimit(int ms)
     m_quietLimitMs = qMax(0, ms);
 }
 
+void FtpClient::noteActivity()
+{
+    m_heardAt.store(monotonicMs());
+}
+
+qint64 FtpClient::silentForMs() const
+{
+    const qint64 heard = m_heardAt.load();
+    return heard > 0 ? monotonicMs() - heard : -1;
+}
+
 bool FtpClient::quietTooLong() const
 {
-    return m_quietLimitMs > 0 && m_activity.isValid() && m_activity.elapsed() > m_quietLimitMs;
+    const int limit = m_quietLimitMs.load();
+    const qint64 silent = silentForMs();
+    return limit > 0 && silent > limit;
+}
+
+// libcurl waits on the server without returning nor reporting in a TLS handshake and at the end
+// of a transfer: only the end of its connections ends such a wait, from any thread.
+void FtpClient::endRunSockets()
+{
+    QMutexLocker lock(&m_socketMutex);
+    for (int fd : std::as_const(m_sockets))
+        ::shutdown(fd, SHUT_RDWR);
 }
 
 void FtpClient::interrupt()
 {
     m_interrupted = true;
-    // libcurl runs the login's TLS handshake to its end without returning nor reporting: only
-    // the connection's end ends that wait.
+    endRunSockets();
+}
+
+void FtpClient::watchQuiet(qint64 now)
+{
     QMutexLocker lock(&m_socketMutex);
-    if (m_loginUnderWay && m_controlSocket >= 0)
-        ::shutdown(m_controlSocket, SHUT_RDWR);
+    if (!m_watched)
+        return;
+    bool carried = false;
+    for (int fd : std::as_const(m_sockets)) {
+        const quint64 bytes = bytesCarried(fd);
+        const auto known = m_socketBytes.find(fd);
+        if (known == m_socketBytes.end()) {
+            m_socketBytes.insert(fd, bytes);
+            carried = carried || bytes > 0;
+        } else if (*known != bytes) {
+            *known = bytes;
+            carried = true;
+        }
+    }
+    if (carried)
+        m_heardAt.store(now);
+    const int limit = m_quietLimitMs.load();
+    if (limit <= 0 || now - m_heardAt.load() <= limit || m_quietCut.exchange(true))
+        return;
+    for (int fd : std::as_const(m_sockets))
+        ::shutdown(fd, SHUT_RDWR);
 }
 
 int FtpClient::connectToHost(const QString &host, quint16 port)
@@ -790,6 +994,7 @@ void FtpClient::startNextCommand()
     m_error = NoError;
     m_errorString = tr("Unknown error");
     m_closedByServer = false;
+    m_resetByServer = false;
     m_silenceStop = false;
     m_interruptStop = false;
     m_buffer.clear();
@@ -865,6 +1070,11 @@ int FtpClient::dataConnectionWaits()
     return dataConnectionWaitCount.load();
 }
 
+int FtpClient::quietClockSteps()
+{
+    return quietClockStepCount.load();
+}
+
 QString FtpClient::serverKey() const
 {
     return tlsServerKey(m_host, m_port);
@@ -894,10 +1104,6 @@ void FtpClient::prepareEasy()
     curl_easy_setopt(easy, CURLOPT_PASSWORD, m_password.toUtf8().constData());
     curl_easy_setopt(easy, CURLOPT_USE_SSL, m_useSsl);
     curl_easy_setopt(easy, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-    // libcurl waits for a TLS handshake without returning to the event loop, by default for
-    // minutes: the connection with its handshakes gets the quiet bound of any other wait.
-    if (m_quietLimitMs > 0)
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(m_quietLimitMs));
     // Hosts commonly present certificates that verify for no name (their own, another host's):
     // such a server is known by its certificate instead, which the TLS context checks. Without
     // OpenSSL's context only certificates that verify are taken.
@@ -981,6 +1187,7 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     m_sawTlsAccepted = false;
     m_refusedConnection = false;
     m_controlClosed = false;
+    m_controlReset = false;
     m_announcedSize = -1;
     m_received = 0;
     m_binaryGet = c.command == Get && c.type == Binary;
@@ -1067,16 +1274,20 @@ bool FtpClient::startTransfer(const PendingCommand &c)
     }
     m_progressClock.start();
     noteActivity();
+    m_quietCut = false;
     if (curl_multi_add_handle(static_cast<CURLM *>(m_multi), easy) != CURLM_OK) {
         m_errorString = tr("Unknown error");
         return false;
     }
     // Adding the transfer started libcurl's timer, whose expiry takes its first step.
     m_transferActive = true;
+    bool watched = false;
     {
         QMutexLocker lock(&m_socketMutex);
-        m_loginUnderWay = c.command == Login;
+        watched = std::exchange(m_watched, true);
     }
+    if (!watched)
+        FtpSilenceWatch::instance().add(this);
     m_quietTimer->start();
     return true;
 }
@@ -1086,12 +1297,17 @@ void FtpClient::removeTransfer()
     if (!m_transferActive)
         return;
     m_transferActive = false;
+    m_replyTimer->stop();
+    m_idleTimer->stop();
+    // Still watched while libcurl ends the transfer's connections, which may wait on the server.
+    curl_multi_remove_handle(static_cast<CURLM *>(m_multi), static_cast<CURL *>(m_easy));
+    bool watched = false;
     {
         QMutexLocker lock(&m_socketMutex);
-        m_loginUnderWay = false;
+        watched = std::exchange(m_watched, false);
     }
-    m_replyTimer->stop();
-    curl_multi_remove_handle(static_cast<CURLM *>(m_multi), static_cast<CURL *>(m_easy));
+    if (watched)
+        FtpSilenceWatch::instance().remove(this);
 }
 
 void FtpClient::dropNotifiers(int fd)
@@ -1115,8 +1331,9 @@ void FtpClient::driveCurl(int fd, int events)
         return;
     }
     // Bytes of the server on the control connection begin a reply, unless one is on its way;
-    // the reply's end, seen as libcurl hands its last line on, stops the clock.
-    if (fd == m_controlSocket && (events & CURL_CSELECT_IN))
+    // the reply's end, seen as libcurl hands its last line on, stops the clock. Over TLS only a
+    // record that carries data begins one, as OpenSSL reads it.
+    if (fd == m_controlSocket && (events & CURL_CSELECT_IN) && !m_controlTls)
         watchReply(true);
     int running = 0;
     CURLM *multi = static_cast<CURLM *>(m_multi);
@@ -1137,17 +1354,53 @@ void FtpClient::driveCurl(int fd, int events)
 }
 
 // libcurl can take a step (the passive reply read in the pass that sent its command) after which
-// it waits on neither a socket nor its timer, though its transfer goes on: it is driven again
-// then, at once, and after a few such passes in a row at short intervals.
+// it waits on no socket, though its transfer goes on: it is driven again then, at once, and after
+// a few such passes in a row at short intervals. A deadline libcurl keeps for later (a bound of
+// its own) does not take that step.
 void FtpClient::driveAgainIfIdle()
 {
-    if (!m_transferActive || m_curlTimer->isActive())
+    if (!m_transferActive)
         return;
     for (const QHash<int, QSocketNotifier *> *map : {&m_readNotifiers, &m_writeNotifiers})
         for (const QSocketNotifier *n : *map)
             if (n->isEnabled())
                 return;
-    m_curlTimer->start(m_idlePasses++ < idlePassesAtOnce ? 0 : int(idlePassIntervalMs));
+    const int delay = m_idlePasses < idlePassesAtOnce ? 0 : idlePassIntervalMs;
+    if (m_curlTimer->isActive() && m_curlTimer->remainingTime() <= delay)
+        return;
+    ++m_idlePasses;
+    m_idleTimer->start(delay);
+}
+
+// A pass of the client's own poll. A socket found ready, or libcurl's timer due, takes the step as
+// its event would; libcurl going on without either is a step that waited for the poll.
+void FtpClient::driveOnQuietClock()
+{
+    if (!m_transferActive)
+        return;
+    QList<pollfd> watched;
+    for (auto it = m_readNotifiers.cbegin(); it != m_readNotifiers.cend(); ++it)
+        if (it.value()->isEnabled())
+            watched.append({it.key(), POLLIN, 0});
+    for (auto it = m_writeNotifiers.cbegin(); it != m_writeNotifiers.cend(); ++it)
+        if (it.value()->isEnabled())
+            watched.append({it.key(), POLLOUT, 0});
+    if (!watched.isEmpty() && ::poll(watched.data(), nfds_t(watched.size()), 0) > 0) {
+        for (const pollfd &ready : std::as_const(watched)) {
+            if (ready.revents) {
+                driveCurl(ready.fd, ready.events == POLLIN ? CURL_CSELECT_IN : CURL_CSELECT_OUT);
+                return;
+            }
+        }
+    }
+    if (m_curlTimer->isActive() && m_curlTimer->remainingTime() == 0) {
+        driveCurl(CURL_SOCKET_TIMEOUT, 0);
+        return;
+    }
+    const quint64 before = m_curlSteps;
+    driveCurl(CURL_SOCKET_TIMEOUT, 0);
+    if (m_curlSteps != before)
+        ++quietClockStepCount;
 }
 
 void FtpClient::watchSocket(int fd, int what)
@@ -1325,11 +1578,13 @@ QString FtpClient::failureText(int code) const
 void FtpClient::handleTransferResult(int code)
 {
     const Command command = currentCommand();
-    // An interruption may end the transfer by ending its connection; libcurl's own bound on a
-    // wait is the quiet bound.
+    // Why the transfer ended, when it was not the server: an interruption and the silence watch
+    // end its connections, and libcurl's own bound on a wait lies past the quiet bound.
     if (code != CURLE_OK && m_interrupted.load())
         m_interruptStop = true;
-    else if (code == CURLE_OPERATION_TIMEDOUT && m_quietLimitMs > 0)
+    else if (code != CURLE_OK && m_quietCut.load())
+        m_silenceStop = true;
+    else if (code == CURLE_OPERATION_TIMEDOUT && m_quietLimitMs.load() > 0)
         m_silenceStop = true;
     emitProgress(true);
     emitListLines(true);
@@ -1355,6 +1610,8 @@ void FtpClient::handleTransferResult(int code)
             finishCurrent(false);
             return;
         }
+        m_resetByServer = !m_silenceStop && !m_interruptStop
+                          && (m_controlReset || (m_sawReply && m_controlSocket >= 0 && resetByPeer(m_controlSocket)));
         if (m_certificateRefused) {
             m_error = UnknownError;
             m_errorString = tr("Login failed:\n%1")
@@ -1373,15 +1630,19 @@ void FtpClient::handleTransferResult(int code)
         } else if (code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_CONNECT) {
             m_error = code == CURLE_COULDNT_RESOLVE_HOST ? HostNotFound : ConnectionRefused;
             m_errorString = tr("Connecting to host failed:\n%1").arg(failureText(code));
+        } else if (m_resetByServer) {
+            m_error = UnknownError;
+            m_errorString = tr("Login failed:\n%1").arg(tr("the server reset the connection."));
         } else {
             m_error = UnknownError;
             m_errorString = tr("Login failed:\n%1").arg(failureText(code));
         }
         // A server that ends the connection while it is greeted or given the login is seen
         // going away during the login, as it happens; a refusal comes first as the login's result.
+        // A reset says nothing of the login: it is told as such.
         const bool dropped = m_sawReply && code != CURLE_LOGIN_DENIED && code != CURLE_USE_SSL_FAILED
                              && code != CURLE_OPERATION_TIMEDOUT && code != CURLE_ABORTED_BY_CALLBACK
-                             && !m_certificateRefused;
+                             && !m_certificateRefused && !m_resetByServer && !m_silenceStop && !m_interruptStop;
         const int id = currentId();
         teardown();
         if (dropped)

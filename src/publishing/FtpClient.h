@@ -96,14 +96,17 @@ public:
     int rawCommand(const QString &command);
     // Fails the current command and drops the pending ones.
     void abort();
-    // From any thread: the transfer under way stops at libcurl's next report, also where libcurl
-    // waits on the server without returning to the event loop; a login's connection is ended, so
-    // that a TLS handshake under way ends too. The caller's abort follows.
+    // From any thread: every connection of the client is ended, so that whatever libcurl waits
+    // on (a login, a TLS handshake, a transfer, the server's last reply) ends at once. The
+    // caller's abort follows.
     void interrupt();
-    // A transfer that hears nothing of the server for that long stops, also where libcurl waits
-    // without returning to the event loop (the end of an upload); a connection with its TLS
-    // handshake takes at most that long. Tests lower it.
+    // A transfer whose connections carry no byte either way for that long stops, also where libcurl
+    // waits without returning to the event loop (a TLS handshake, the end of an upload). Tests
+    // lower it.
     void setQuietLimit(int ms);
+    // Since the server was last heard on any connection of the transfer under way, or the
+    // last one; -1 before any. From any thread.
+    qint64 silentForMs() const;
     // The last command stopped for the server's silence, or for an interruption.
     bool stoppedForSilence() const { return m_silenceStop; }
     bool stoppedByInterruption() const { return m_interruptStop; }
@@ -124,10 +127,15 @@ public:
     // and refused nothing: the server closed it, mostly. One found gone before any answer fails
     // as NotConnected instead.
     bool closedByServer() const { return m_closedByServer; }
+    // The last command failed because the server reset its control connection.
+    bool resetByServer() const { return m_resetByServer; }
 
     // How many data connections of this process were ended by waiting for the server to end its
     // side; one the server never took into use ends at once.
     static int dataConnectionWaits();
+    // How many steps of this process's transfers waited on the client's own poll, rather than
+    // on a socket or libcurl's timer: each one cost the poll's interval.
+    static int quietClockSteps();
 
     // One line of a LIST reply, Unix or DOS form; false for the listed folder itself, its parent
     // and lines that describe no usable entry.
@@ -184,8 +192,13 @@ private:
     void createHandles();
     QString failureText(int code) const;
     QString withoutPassword(const QString &text) const;
-    void noteActivity() { m_activity.start(); }
+    void noteActivity();
     bool quietTooLong() const;
+    // From the silence watch's thread: counts what the run's sockets carried, and ends them once
+    // they have carried nothing for the quiet bound.
+    void watchQuiet(qint64 now);
+    void endRunSockets();
+    void driveOnQuietClock();
     QByteArray urlFor(const QString &path) const;
     QString serverKey() const;
     // Whether a login that ended with the certificate refused goes on with the presented one.
@@ -199,16 +212,20 @@ private:
     void dropNotifiers(int fd);
 
     friend struct FtpCurlGlue;
+    friend class FtpSilenceWatch;
 
     void *m_multi = nullptr;
     void *m_easy = nullptr;
     QTimer *m_curlTimer = nullptr;
     QTimer *m_quietTimer = nullptr;
     QTimer *m_replyTimer = nullptr;
+    QTimer *m_idleTimer = nullptr;
     int m_idlePasses = 0;
+    // Grows with every step libcurl takes: a byte through a callback, a socket opened, closed or
+    // waited on otherwise.
+    quint64 m_curlSteps = 0;
     QHash<int, QSocketNotifier *> m_readNotifiers;
     QHash<int, QSocketNotifier *> m_writeNotifiers;
-    QSet<int> m_sockets;
     curl_slist *m_quote = nullptr;
     char *m_errorBuffer = nullptr;
 
@@ -224,13 +241,16 @@ private:
     bool m_dropAfterFinish = false;
     bool m_abortAtStart = false;
     std::atomic<bool> m_interrupted{false};
-    // Guards the control socket and whether a login runs on it, which an interruption from
-    // another thread ends.
-    QMutex m_socketMutex;
-    bool m_loginUnderWay = false;
+    // Guards the sockets, which an interruption and the silence watch end from other threads, and
+    // what the watch counted on them.
+    mutable QMutex m_socketMutex;
+    QSet<int> m_sockets;
+    QHash<int, quint64> m_socketBytes;
+    bool m_watched = false;
     bool m_dropping = false; // the connection goes at once: no data connection is waited for
-    int m_quietLimitMs = defaultQuietLimitMs;
-    QElapsedTimer m_activity;
+    std::atomic<int> m_quietLimitMs{defaultQuietLimitMs};
+    std::atomic<qint64> m_heardAt{0};
+    std::atomic<bool> m_quietCut{false};
     bool m_silenceStop = false;
     bool m_interruptStop = false;
 
@@ -273,6 +293,10 @@ private:
     qint64 m_downloadLimit = -1;
     bool m_downloadTooLarge = false;
     bool m_closedByServer = false;
+    bool m_resetByServer = false;
+    bool m_controlReset = false;
+    // The control connection speaks TLS: bytes on its socket may be records that carry no reply.
+    bool m_controlTls = false;
     QIODevice *m_uploadDevice = nullptr;
     QByteArray m_uploadData;
     qint64 m_uploadOffset = 0;

@@ -159,6 +159,7 @@ FtpCommander::~FtpCommander()
 
 void FtpCommander::setTimeoutInterval(int ms)
 {
+    timeoutMs = ms;
     timer.setInterval(ms);
     // The client's own bound ends only what the timer cannot: libcurl waiting without returning.
     ftp->setQuietLimit(ms + 1000);
@@ -284,7 +285,7 @@ bool FtpCommander::start()
     }
     // The run is marked begun before its first item, which may end it at once.
     emit commandBegin(QStringLiteral("???"));
-    timer.start();
+    timer.start(timeoutMs);
     running = true;
     startNextItem();
     return true;
@@ -535,7 +536,7 @@ void FtpCommander::commandFinished(int id, bool error)
 {
     Q_UNUSED(id);
     if (!runEnded)
-        timer.start();
+        timer.start(timeoutMs);
     if (abortRequested && currentItem) {
         // A run ended by the time-out keeps saying so.
         currentItem->timedOut = timedOut;
@@ -572,6 +573,12 @@ void FtpCommander::commandFinished(int id, bool error)
             currentItem->connectionGivenUp = true;
             completeWithError(tr("The server cannot be reached: %1")
                                   .arg(ftp->errorString().section(QLatin1Char('\n'), -1).trimmed()));
+            return;
+        }
+        if (command == FtpClient::Login && ftp->resetByServer()) {
+            // Nothing was refused: the connection was lost, and the next run may well log in.
+            currentItem->connectionGivenUp = true;
+            completeWithError(tr("The server reset the connection at the login."));
             return;
         }
         currentItem->refusedAtLogin = command == FtpClient::ConnectToHost || command == FtpClient::Login;
@@ -711,6 +718,13 @@ void FtpCommander::done(bool)
 
 void FtpCommander::onTimeout()
 {
+    // The bound is on silence: a server heard from within it, on any connection and however long
+    // the command under way has taken, keeps the run going.
+    const qint64 silent = ftp ? ftp->silentForMs() : -1;
+    if (ftp && ftp->currentId() != 0 && silent >= 0 && silent < timeoutMs) {
+        timer.start(int(timeoutMs - silent));
+        return;
+    }
     setLastErrorText(tr("Operation timeout"));
     success = false;
     timedOutAtLogin = atLogin();
@@ -747,7 +761,7 @@ void FtpCommander::commandStarted(int)
 {
     if (currentItem && ftp->error() == FtpClient::NotConnected)
         return;
-    timer.start();
+    timer.start(timeoutMs);
     const FtpClient::Command command = ftp->currentCommand();
     if (currentItem && (command == FtpClient::Put || command == FtpClient::Remove)
         && ftp->state() != FtpClient::Unconnected) {
@@ -770,7 +784,7 @@ void FtpCommander::internal_stateChanged(int state)
 
 void FtpCommander::dataTransferProgress(qint64 doneBytes, qint64 totalBytes)
 {
-    timer.start();
+    timer.start(timeoutMs);
     if (!currentItem
         || (currentItem->kind != FtpCommanderItem::Put && currentItem->kind != FtpCommanderItem::Get))
         return;
@@ -784,7 +798,7 @@ void FtpCommander::listInfo(const UrlInfo &info)
 {
     if (!currentItem)
         return;
-    timer.start();
+    timer.start(timeoutMs);
     const QString name = info.name();
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return;

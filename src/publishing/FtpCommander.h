@@ -108,7 +108,7 @@ public:
 
     // The inactivity interval is fixed for the program; tests shorten it.
     void setTimeoutInterval(int ms);
-    int timeoutInterval() const { return timer.interval(); }
+    int timeoutInterval() const { return timeoutMs; }
     // The last run ended because the server said nothing for the inactivity interval; at the
     // login (its greeting, the login itself, the features, the folder it starts in) or later.
     bool lastRunTimedOut() const { return timedOut.load(); }
@@ -195,6 +195,7 @@ private:
     bool passive = true;
     int port = 21;
     QTimer timer{this};
+    int timeoutMs = 0;
     bool running = false;
     int reconnectionsPerItem = 3;
     int reconnectionsInAll = -1;
