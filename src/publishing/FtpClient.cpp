@@ -95,16 +95,18 @@ bool resetByPeer(int fd)
     return tcpInfo(fd, &info) && info.tcpi_state == tcpClosedState;
 }
 
-// The descriptors open in this process.
-QSet<int> openDescriptors()
+// The descriptors open in this process, each with the inode it names: a number closed and opened
+// again names another.
+QHash<int, quint64> openDescriptors()
 {
-    QSet<int> open;
+    QHash<int, quint64> open;
     if (DIR *dir = ::opendir("/proc/self/fd")) {
         while (const dirent *entry = ::readdir(dir)) {
             bool ok = false;
             const int fd = QByteArray(entry->d_name).toInt(&ok);
-            if (ok)
-                open.insert(fd);
+            struct stat info {};
+            if (ok && ::fstat(fd, &info) == 0)
+                open.insert(fd, quint64(info.st_ino));
         }
         ::closedir(dir);
     }
@@ -113,10 +115,12 @@ QSet<int> openDescriptors()
 
 // libcurl opens a socket pair of its own for each multi handle, without close-on-exec: a program
 // started meanwhile would hold it. Only an unnamed local socket that did not exist before is its.
-void closeOnExecNewSocketPairs(const QSet<int> &before)
+void closeOnExecNewSocketPairs(const QHash<int, quint64> &before)
 {
-    for (int fd : openDescriptors()) {
-        if (before.contains(fd))
+    const QHash<int, quint64> now = openDescriptors();
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const int fd = it.key();
+        if (before.value(fd, ~quint64(0)) == it.value())
             continue;
         struct stat info {};
         sockaddr_un address{};
@@ -696,7 +700,7 @@ void FtpClient::forgetTlsServer(const QString &host, quint16 port)
 
 void FtpClient::createHandles()
 {
-    const QSet<int> before = openDescriptors();
+    const QHash<int, quint64> before = openDescriptors();
     CURLM *multi = curl_multi_init();
     closeOnExecNewSocketPairs(before);
     curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &FtpCurlGlue::socketEvent);
@@ -1373,7 +1377,8 @@ void FtpClient::driveAgainIfIdle()
 }
 
 // A pass of the client's own poll. A socket found ready, or libcurl's timer due, takes the step as
-// its event would; libcurl going on without either is a step that waited for the poll.
+// its event would. libcurl going on when it waited on no socket at all is a step that waited for
+// the poll.
 void FtpClient::driveOnQuietClock()
 {
     if (!m_transferActive)
@@ -1393,13 +1398,10 @@ void FtpClient::driveOnQuietClock()
             }
         }
     }
-    if (m_curlTimer->isActive() && m_curlTimer->remainingTime() == 0) {
-        driveCurl(CURL_SOCKET_TIMEOUT, 0);
-        return;
-    }
+    const bool timerDue = m_curlTimer->isActive() && m_curlTimer->remainingTime() == 0;
     const quint64 before = m_curlSteps;
     driveCurl(CURL_SOCKET_TIMEOUT, 0);
-    if (m_curlSteps != before)
+    if (watched.isEmpty() && !timerDue && m_curlSteps != before)
         ++quietClockStepCount;
 }
 

@@ -813,7 +813,8 @@ bool Publisher::finishRemoval(const QString &name)
 {
     const SynchroElement recorded = record.files().elements().value(name);
     record.forget(name);
-    switch (removeEmptiedFolders(name)) {
+    const FolderCleaning cleaning = removeEmptiedFolders(name);
+    switch (cleaning) {
     case FoldersDone:
         // A journal that can't take it keeps the removal under way: the next run removes again.
         record.removed(name);
@@ -822,12 +823,13 @@ bool Publisher::finishRemoval(const QString &name)
         record.deferRemoval(name);
         break;
     case FoldersCutShort:
+    case FoldersServerGone:
         break;
     }
     // Kept under way, so that a run cut short before its folders are settled has the next one
     // remove it again, and clean them up.
     record.keep(name, recorded);
-    return true;
+    return cleaning != FoldersServerGone;
 }
 
 Publisher::FolderCleaning Publisher::removeEmptiedFolders(const QString &elementId)
@@ -854,6 +856,18 @@ Publisher::FolderCleaning Publisher::removeEmptiedFolders(const QString &element
         } else {
             if (aborted)
                 return FoldersCutShort;
+            const int kind = vfs->getLastErrorKind();
+            if (kind == VirtualFileSystem::ConnectionLost || kind == VirtualFileSystem::TimedOut) {
+                // Asking on would only be refused the same way: the run stops at the folder, saying
+                // what the server did.
+                setLastErrorText(vfs->getLastErrorText());
+                status = Error;
+                staying.append(folder);
+                stoppedAt = PublishedElementInfo();
+                stoppedAt.elementId = folder;
+                stoppedAt.setKind(2);
+                return FoldersServerGone;
+            }
             QString bare = target;
             bare.chop(1);
             const bool exists = vfs->resourceExists(bare);
@@ -1356,7 +1370,11 @@ bool Publisher::sendMarker(const PublicationMarker &marker, bool saveRecordFirst
         // A server answers a folder of that name as it answers no file: refused here, it is told.
         bool folder = false;
         const QString reason = backEndReason();
-        if (!aborted && target.listing(vfs, request->remoteSitePath).isFolder(markerPath(), &folder) && folder) {
+        // A server gone silent or away is asked nothing more: that is the reason, kept as it is.
+        const int kind = vfs->getLastErrorKind();
+        const bool answers = kind != VirtualFileSystem::TimedOut && kind != VirtualFileSystem::ConnectionLost;
+        if (!aborted && answers && target.listing(vfs, request->remoteSitePath).isFolder(markerPath(), &folder)
+            && folder) {
             vfs->clearError();
             *why = markerIsFolderText();
         } else {
@@ -1402,7 +1420,9 @@ bool Publisher::updateTargetMarker()
 void Publisher::markerNotStored(const PublicationMarker &done, const QString &why)
 {
     const int kind = vfs->getLastErrorKind();
-    QString reason = vfs->getLastErrorText().isEmpty() ? why : backEndReason();
+    QString reason = kind == VirtualFileSystem::TimedOut ? tr("the server stopped answering")
+                     : vfs->getLastErrorText().isEmpty() ? why
+                                                         : backEndReason();
     // Followed by a stop of its own.
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);

@@ -131,12 +131,14 @@ protected:
     void setLastErrorText(const QString &text);
     // Error texts of the back-end may quote what it was given: the password never goes further.
     QString withoutSecrets(const QString &text) const;
-    // After a file removed: the folders it emptied go, and then the file leaves the record.
+    // After a file removed: the folders it emptied go, and then the file leaves the record. False
+    // when the server went silent or away meanwhile: the run stops.
     bool finishRemoval(const QString &name);
-    enum FolderCleaning { FoldersDone, FoldersWait, FoldersCutShort };
+    enum FolderCleaning { FoldersDone, FoldersWait, FoldersCutShort, FoldersServerGone };
     // Removes the folders that the removal of the element emptied, deepest first. FoldersWait: an
-    // upload into one of them is still queued; FoldersCutShort: interrupted. Either way the record
-    // keeps the element under way, for the end of the queue or for the next run.
+    // upload into one of them is still queued; FoldersCutShort: interrupted; FoldersServerGone: the
+    // server went silent or away. Each keeps the element under way, for the end of the queue or for
+    // the next run.
     FolderCleaning removeEmptiedFolders(const QString &elementId);
     // The removals still queued when the run stops stay on the target.
     void leaveQueuedRemovals();

@@ -224,8 +224,11 @@ public:
     RunRecord run(const SiteFiles &site, const std::function<void(ScriptedPublisher &)> &setup = {})
     {
         ScriptedPublisher publisher(&request, site);
-        if (auto *commander = publisher.findChild<FtpCommander *>())
+        if (auto *commander = publisher.findChild<FtpCommander *>()) {
             commander->setTimeoutInterval(ftpTimeoutMs);
+            // Below the bound as the program's own limit is below its own bound.
+            commander->getFtp()->setReplyTimeLimit(ftpTimeoutMs * 4 / 5);
+        }
         RunRecord record;
         QObject::connect(&publisher, &Publisher::consoleInformations,
                          [&](const QString &line) { record.console << line; });

@@ -1,12 +1,31 @@
 #include "publishing/FtpClient.h"
 
 #include "support/FtpTestServer.h"
+#include "support/ProcessWait.h"
 
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTimeZone>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
+
+// The sockets a process holds, as "socket:[inode]".
+QSet<QString> socketsOf(const QString &fdFolder)
+{
+    QSet<QString> sockets;
+    for (const QString &entry : QDir(fdFolder).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[256] = {};
+        const QByteArray path = QFile::encodeName(fdFolder + QLatin1Char('/') + entry);
+        const ssize_t size = ::readlink(path.constData(), target, sizeof target - 1);
+        if (size > 0 && QByteArray(target, int(size)).startsWith("socket:"))
+            sockets.insert(QString::fromLatin1(target, int(size)));
+    }
+    return sockets;
+}
 
 // Runs the commands queued by `queue` and waits for the client's done signal.
 struct Outcome {
@@ -52,6 +71,7 @@ private slots:
     void uploadsDownloadsAndLists();
     void controlCharactersNeverReachTheServer();
     void abortFailsCurrentAndDropsPending();
+    void childrenHoldNoSocketOfARun();
     void refusedTransfersEndAtOnce_data();
     void refusedTransfersEndAtOnce();
     void preliminaryReplyIsNoCompletion_data();
@@ -579,6 +599,31 @@ void tst_FtpClient::listingShowsDotFiles()
                         ? QStringList{"index.html"}
                         : hidden + QStringList{"index.html"});
     QCOMPARE(server.log(logged).filter(QRegularExpression(QStringLiteral("^(LIST|MLSD)"))), asked);
+}
+
+// A program started while a login waits on the server holds none of the client's sockets: neither
+// its connection nor libcurl's own.
+void tst_FtpClient::childrenHoldNoSocketOfARun()
+{
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), {QStringLiteral("--silent-at"), QStringLiteral("USER")}));
+    const QSet<QString> before = socketsOf(QStringLiteral("/proc/self/fd"));
+    FtpClient ftp;
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port);
+    ftp.login(server.user, server.password);
+    QVERIFY(waitUntil([&] { return server.log().contains(QStringLiteral("SILENT")); }));
+    const QSet<QString> run = socketsOf(QStringLiteral("/proc/self/fd")) - before;
+    // The connection and libcurl's socket pair at least.
+    QVERIFY2(run.size() >= 3, qPrintable(QStringList(run.values()).join(QLatin1Char(' '))));
+
+    QProcess child;
+    child.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ls -l /proc/$$/fd/")});
+    QVERIFY(QvTest::waitForProcess(child));
+    const QString listed = QString::fromLocal8Bit(child.readAllStandardOutput());
+    for (const QString &socket : run)
+        QVERIFY2(!listed.contains(socket), qPrintable(listed));
+    QVERIFY(listed.contains(QLatin1String("/proc/")) || listed.contains(QLatin1String("->")));
+    ftp.abort();
 }
 
 QV_TEST_GUILESS_MAIN(tst_FtpClient)

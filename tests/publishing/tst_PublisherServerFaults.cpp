@@ -113,6 +113,13 @@ private slots:
     void unreadUploadEndsTheRunInTime();
     void abortEndsAWaitOnASilentServer_data();
     void abortEndsAWaitOnASilentServer();
+    void slowServerIsPublishedTo_data();
+    void slowServerIsPublishedTo();
+    void silenceOfOneConnectionIsATimeOut_data();
+    void silenceOfOneConnectionIsATimeOut();
+    void resetAtTheLoginIsALostConnection_data();
+    void resetAtTheLoginIsALostConnection();
+    void firstPublicationNeverWaitsOnThePoll();
 };
 
 void TestPublisherServerFaults::preliminaryReplyKeepsTheFilePending_data()
@@ -307,25 +314,35 @@ void TestPublisherServerFaults::recordNotStoredIsNoSuccess()
 
 void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut_data()
 {
+    QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("serverArguments");
     QTest::addColumn<QString>("silentLine");
     QTest::addColumn<bool>("atLogin");
+    const QString plain = QStringLiteral("plain");
     for (const char *command : {"USER", "AUTH", "PASS", "FEAT", "PWD", "CWD"})
-        QTest::newRow(command) << QStringList{QStringLiteral("--silent-at"), QLatin1String(command)}
+        QTest::newRow(command) << plain << QStringList{QStringLiteral("--silent-at"), QLatin1String(command)}
                                << QStringLiteral("SILENT") << true;
+    // The session tickets a TLS 1.3 server sends after the handshake are no reply.
+    QTest::newRow("USER over TLS") << QStringLiteral("tls") << QStringList{QStringLiteral("--silent-at"), "USER"}
+                                   << QStringLiteral("SILENT") << true;
     // AUTH TLS taken, and no part taken in the handshake: not libcurl's own bound of minutes.
-    QTest::newRow("TLS handshake") << QStringList{QStringLiteral("--mute-handshake")} << QStringLiteral("MUTE")
-                                   << true;
-    // The run's first read: the record on the server.
+    QTest::newRow("TLS handshake") << plain << QStringList{QStringLiteral("--mute-handshake")}
+                                   << QStringLiteral("MUTE") << true;
+    // The run's first read: the record on the server, then the listing, each over a data
+    // connection whose handshake libcurl waits for without returning.
     for (const char *command : {"EPSV", "TYPE", "RETR"})
-        QTest::newRow(command) << QStringList{QStringLiteral("--silent-at"), QLatin1String(command)}
+        QTest::newRow(command) << plain << QStringList{QStringLiteral("--silent-at"), QLatin1String(command)}
                                << QStringLiteral("SILENT") << false;
+    QTest::newRow("TLS handshake of a data connection")
+        << QStringLiteral("tls") << QStringList{QStringLiteral("--mute-data-handshake")}
+        << QStringLiteral("MUTE DATA") << false;
 }
 
 // A server that goes silent at any step of the login, or as the run first reads from it, ends the
 // run "Time Out" in words that say so, never that the site's publication record could not be read.
 void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut()
 {
+    QFETCH(QString, mode);
     QFETCH(QStringList, serverArguments);
     QFETCH(QString, silentLine);
     QFETCH(bool, atLogin);
@@ -334,7 +351,7 @@ void TestPublisherServerFaults::silenceFromTheLoginIsATimeOut()
     SiteFiles site = firstSite();
     QVERIFY(fixture.run(site).ok);
     site.remove(QStringLiteral("contact.html"));
-    QVERIFY(fixture.startServer(QStringLiteral("plain"), serverArguments));
+    QVERIFY(fixture.startServer(mode, serverArguments));
     const int logged = fixture.server.logSize();
     QElapsedTimer clock;
     clock.start();
@@ -400,19 +417,23 @@ void TestPublisherServerFaults::unreadUploadEndsTheRunInTime()
 
 void TestPublisherServerFaults::abortEndsAWaitOnASilentServer_data()
 {
+    QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("serverArguments");
     QTest::addColumn<QString>("silentLine");
-    QTest::newRow("no greeting") << QStringList{"--silent-at", "GREETING"} << "CONNECT SILENT";
-    QTest::newRow("no answer to USER") << QStringList{"--silent-at", "USER"} << "SILENT";
-    QTest::newRow("no TLS handshake") << QStringList{"--mute-handshake"} << "MUTE";
-    QTest::newRow("no answer as the record is read") << QStringList{"--silent-at", "RETR"} << "SILENT";
+    QTest::newRow("no greeting") << "plain" << QStringList{"--silent-at", "GREETING"} << "CONNECT SILENT";
+    QTest::newRow("no answer to USER") << "plain" << QStringList{"--silent-at", "USER"} << "SILENT";
+    QTest::newRow("no TLS handshake") << "plain" << QStringList{"--mute-handshake"} << "MUTE";
+    QTest::newRow("no answer as the record is read") << "plain" << QStringList{"--silent-at", "RETR"} << "SILENT";
+    QTest::newRow("no TLS handshake of a data connection") << "tls" << QStringList{"--mute-data-handshake"}
+                                                           << "MUTE DATA";
 }
 
-// The user stops a run while the server says nothing at the login, in its handshake or as the
-// run reads the record there: the run ends within moments, as it does during an upload, not at
-// the run's bound, and says that the user stopped it.
+// The user stops a run while the server says nothing at the login, in a handshake or as the run
+// reads the record there: the run ends within moments, as it does during an upload, not at the
+// run's bound, and says that the user stopped it.
 void TestPublisherServerFaults::abortEndsAWaitOnASilentServer()
 {
+    QFETCH(QString, mode);
     QFETCH(QStringList, serverArguments);
     QFETCH(QString, silentLine);
     PublisherFixture fixture(PublisherFixture::Ftp);
@@ -422,7 +443,7 @@ void TestPublisherServerFaults::abortEndsAWaitOnASilentServer()
     SiteFiles site = firstSite();
     QVERIFY(fixture.run(site).ok);
     site.remove(QStringLiteral("contact.html"));
-    QVERIFY(fixture.startServer(QStringLiteral("plain"), serverArguments));
+    QVERIFY(fixture.startServer(mode, serverArguments));
     const int logged = fixture.server.logSize();
     AbortOnSilence stop(fixture.server, silentLine);
     const RunRecord cut = fixture.run(site, [&](ScriptedPublisher &publisher) { stop.arm(&publisher); });
@@ -435,6 +456,124 @@ void TestPublisherServerFaults::abortEndsAWaitOnASilentServer()
     QCOMPARE(cut.errorText, stoppedWords);
     QVERIFY(changingCommands(log).isEmpty());
     QVERIFY(QFileInfo::exists(fixture.siteRoot() + QStringLiteral("contact.html")));
+}
+
+void TestPublisherServerFaults::slowServerIsPublishedTo_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("plain") << "plain";
+    QTest::newRow("TLS") << "tls";
+}
+
+// A server that takes most of the quiet bound to answer each command, and far longer than the
+// bound for the whole login or the whole run, is published to: the bound is on silence.
+void TestPublisherServerFaults::slowServerIsPublishedTo()
+{
+    QFETCH(QString, mode);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    fixture.ftpTimeoutMs = 1500 * QvTest::timeCost;
+    const int delay = fixture.ftpTimeoutMs * 3 / 5;
+    QVERIFY(fixture.startServer(mode, {QStringLiteral("--reply-delay-ms"), QString::number(delay)}));
+    SiteFiles site;
+    site.insert(QStringLiteral("index.html"), {"<html>home</html>", QStringLiteral("i1")});
+    QElapsedTimer clock;
+    clock.start();
+    const RunRecord slow = fixture.run(site);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(slow.ok, qPrintable(slow.errorText));
+    QCOMPARE(slow.status, int(Publisher::Success));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    // Many times the bound in all: no bound on the login or the run as a whole was met.
+    QVERIFY2(elapsed > 4 * fixture.ftpTimeoutMs, qPrintable(QString::number(elapsed)));
+}
+
+void TestPublisherServerFaults::silenceOfOneConnectionIsATimeOut_data()
+{
+    QTest::addColumn<QStringList>("fault");
+    QTest::addColumn<QString>("told");
+    // The next run's first write is the record, sent beside its place.
+    QTest::newRow("the record's first write")
+        << QStringList{"--silent-at", "STOR"} << "Nothing was sent or removed. The server stopped answering.";
+    QTest::newRow("the record's last rename")
+        << QStringList{"--silent-at", "RNTO", "--fault-skip", "1"}
+        << "The pages are online, but the site's publication record could not be stored on the server: the "
+           "server stopped answering. The next publication compares every file with the server.";
+    QTest::newRow("the removal of an emptied folder")
+        << QStringList{"--silent-at", "RMD"} << "The server stopped answering while old/ was being removed.";
+}
+
+// A server that stops answering on one connection and serves the next as usual is silent all the
+// same: the run ends "Time Out" and says so once, wherever the silence came, never as an error of
+// the record's or a folder left for another reason.
+void TestPublisherServerFaults::silenceOfOneConnectionIsATimeOut()
+{
+    QFETCH(QStringList, fault);
+    QFETCH(QString, told);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+    site.remove(QStringLiteral("old/page.html"));
+    QVERIFY(fixture.startServer(QStringLiteral("plain"), fault + QStringList{QStringLiteral("--silent-once")}));
+    const int logged = fixture.server.logSize();
+    const RunRecord silent = fixture.run(site);
+    QVERIFY2(fixture.server.log(logged).contains(QStringLiteral("SILENT")),
+             qPrintable(fixture.server.log(logged).join(QLatin1Char('|'))));
+    QVERIFY(!silent.ok);
+    QCOMPARE(silent.status, int(Publisher::TimeOut));
+    QCOMPARE(silent.errorText, told);
+
+    QVERIFY(fixture.startServer());
+    const RunRecord next = fixture.run(site);
+    QVERIFY2(next.ok, qPrintable(next.errorText));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY(!QFileInfo::exists(fixture.siteRoot() + QStringLiteral("old")));
+}
+
+void TestPublisherServerFaults::resetAtTheLoginIsALostConnection_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("USER") << "plain" << "USER";
+    QTest::newRow("PASS") << "plain" << "PASS";
+    QTest::newRow("PWD") << "plain" << "PWD";
+    QTest::newRow("PBSZ, over TLS") << "tls" << "PBSZ";
+}
+
+// A server that resets the connection at any step of the login has refused nothing: the run says
+// that the connection was lost, never that the password is wrong, and the next one logs in.
+void TestPublisherServerFaults::resetAtTheLoginIsALostConnection()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, command);
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer(mode, {QStringLiteral("--reset-on"), command}));
+    const SiteFiles site = firstSite();
+    const RunRecord reset = fixture.run(site);
+    QVERIFY2(fixture.server.log().contains(QStringLiteral("RESET")), qPrintable(fixture.server.log().join(QLatin1Char('|'))));
+    QVERIFY(!reset.ok);
+    QCOMPARE(reset.status, int(Publisher::Error));
+    QCOMPARE(reset.errorText, QStringLiteral("Nothing was sent or removed. The server reset the connection at the login."));
+
+    QVERIFY(fixture.startServer(mode));
+    QVERIFY2(fixture.run(site).ok, qPrintable(fixture.server.log().join(QLatin1Char('|'))));
+}
+
+// Every step of a first publication follows the server's answer at once: none waits for the
+// client's own poll, whatever bounds libcurl keeps.
+void TestPublisherServerFaults::firstPublicationNeverWaitsOnThePoll()
+{
+    PublisherFixture fixture(PublisherFixture::Ftp);
+    QVERIFY(fixture.startServer());
+    SiteFiles site;
+    for (int i = 0; i < 400; ++i)
+        site.insert(QStringLiteral("p%1/page%2.html").arg(i % 8).arg(i),
+                    {QByteArray("<html>") + QByteArray::number(i) + "</html>", QStringLiteral("v%1").arg(i)});
+    const int before = FtpClient::quietClockSteps();
+    const RunRecord first = fixture.run(site);
+    QVERIFY2(first.ok, qPrintable(first.errorText));
+    QCOMPARE(first.uploads.size(), 400);
+    QCOMPARE(FtpClient::quietClockSteps() - before, 0);
 }
 
 QV_TEST_MAIN(TestPublisherServerFaults)

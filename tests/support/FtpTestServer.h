@@ -31,8 +31,11 @@
 // the commands named with a preliminary 150 and closes it, and --silent-at (a command) or
 // --silent-after (a count of commands) makes the server answer nothing from then on, on any
 // connection, while it keeps its port and connections open; --fault-skip serves the first that
-// many commands --preliminary-on or --silent-at names as usual; --unread-store takes the data
-// connection of that file's upload into use and never reads it. A small file system
+// many commands --preliminary-on or --silent-at names as usual, and --silent-once keeps the silence
+// to the connection it began on; --unread-store takes the data connection of that file's upload
+// into use and never reads it; --reset-on resets the connection on that command;
+// --reply-delay-ms answers every command and greets every connection that late; in "tls" mode,
+// --mute-data-handshake never answers a protected data connection's handshake. A small file system
 // mounted on rootPath() before the start gives the server a disk that fills up.
 class FtpTestServer
 {

@@ -7,6 +7,7 @@ import errno
 import logging
 import os
 import socket
+import struct
 import sys
 import tempfile
 import threading
@@ -47,6 +48,13 @@ parser.add_argument("--silent-at", default="",
                          "the start, no connection greeted")
 parser.add_argument("--mute-handshake", action="store_true",
                     help="AUTH answered 234, and then nothing read or said on that connection: no TLS handshake")
+parser.add_argument("--silent-once", action="store_true",
+                    help="--silent-at silences the connection it came on only: later connections are served")
+parser.add_argument("--mute-data-handshake", action="store_true",
+                    help="tls: every protected data connection taken, and its TLS handshake never answered")
+parser.add_argument("--reset-on", default="", help="command (USER, PWD...) on which the server resets the connection")
+parser.add_argument("--reply-delay-ms", type=int, default=0,
+                    help="the greeting, and every command's first answer, that long after the connection or command")
 parser.add_argument("--fault-skip", type=int, default=0,
                     help="the first that many commands --preliminary-on or --silent-at names are served as usual")
 parser.add_argument("--silent-after", type=int, default=0,
@@ -237,8 +245,22 @@ if args.mode == "tls":
     pem.write(crypto.dump_privatekey(crypto.FILETYPE_PEM, key))
     pem.write(crypto.dump_certificate(crypto.FILETYPE_PEM, cert))
     pem.close()
+    class MutedTLSDTP(PatientTLSDTP):
+        # Taken, and then neither read nor answered: the client's handshake waits for ever.
+        muted = False
+
+        def _do_ssl_handshake(self):
+            if not self.muted:
+                self.muted = True
+                log("MUTE DATA")
+            self.modify_ioloop_events(0)
+
+        def initiate_send(self):
+            if not self.muted:
+                PatientTLSDTP.initiate_send(self)
+
     TLS_FTPHandler.certfile = pem.name
-    TLS_FTPHandler.dtp_handler = PatientTLSDTP
+    TLS_FTPHandler.dtp_handler = MutedTLSDTP if args.mute_data_handshake else PatientTLSDTP
     base = TLS_FTPHandler
 
 
@@ -255,10 +277,15 @@ def fault_now():
 
 class Handler(base):
     muted = False
+    silenced = False
+    delayed = False
 
     def handle(self):
         if silence["on"] or args.silent_at.upper() == "GREETING":
             log("CONNECT SILENT")
+            return
+        if args.reply_delay_ms:
+            self.ioloop.call_later(args.reply_delay_ms / 1000.0, lambda: self.connected and base.handle(self))
             return
         base.handle(self)
 
@@ -271,15 +298,29 @@ class Handler(base):
             base.found_terminator(self)
 
     def pre_process_command(self, line, cmd, arg):
+        if args.reply_delay_ms and not self.delayed:
+            self.ioloop.call_later(args.reply_delay_ms / 1000.0, self._process_late, line, cmd, arg)
+            return
         log("PASS ******" if cmd == "PASS" else line)
         if args.mode == "stall":
             return
         silence["commands"] += 1
-        if not silence["on"] and ((args.silent_at and cmd == args.silent_at.upper() and fault_now())
-                                  or (args.silent_after and silence["commands"] > args.silent_after)):
-            silence["on"] = True
+        if not silence["on"] and not self.silenced and (
+                (args.silent_at and cmd == args.silent_at.upper() and fault_now())
+                or (args.silent_after and silence["commands"] > args.silent_after)):
+            if args.silent_once:
+                self.silenced = True
+            else:
+                silence["on"] = True
             log("SILENT")
-        if silence["on"]:
+        if silence["on"] or self.silenced:
+            return
+        if args.reset_on and cmd == args.reset_on.upper():
+            # Closed at once, nothing sent first, no TLS shutdown: the client reads a reset.
+            log("RESET")
+            self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            self._error = True
+            self.close()
             return
         if args.mute_handshake and cmd == "AUTH":
             # The client starts its handshake, and hears nothing more.
@@ -346,6 +387,15 @@ class Handler(base):
             self.close()
             return
         base.pre_process_command(self, line, cmd, arg)
+
+    def _process_late(self, line, cmd, arg):
+        if not self.connected:
+            return
+        self.delayed = True
+        try:
+            self.pre_process_command(line, cmd, arg)
+        finally:
+            self.delayed = False
 
     def _send_for_ever(self, piece, n):
         if not self.connected:
