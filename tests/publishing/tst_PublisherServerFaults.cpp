@@ -34,13 +34,14 @@ const QString stoppedWords = QStringLiteral(
     "The publication was stopped before its end: what it did not send or remove goes with the next publication.");
 
 // Stops a run from another thread, as the publication window does, once the server's log holds
-// the line that says it has gone silent; the run's end disarms it.
+// the line that says it has gone silent and a while more has gone by; the run's end disarms it.
 class AbortOnSilence
 {
 public:
-    AbortOnSilence(const FtpTestServer &server, const QString &line)
+    AbortOnSilence(const FtpTestServer &server, const QString &line, int afterMs = 0)
         : server(server)
         , line(line)
+        , afterMs(afterMs)
     {
     }
     ~AbortOnSilence()
@@ -59,7 +60,9 @@ public:
                     std::lock_guard<std::mutex> lock(mutex);
                     if (ended)
                         return;
-                    if (server.log().contains(line)) {
+                    if (!seen.isValid() && server.log().contains(line))
+                        seen.start();
+                    if (seen.isValid() && seen.elapsed() >= afterMs) {
                         sinceAbort.start();
                         publisher->abort();
                         return;
@@ -86,6 +89,8 @@ private:
 
     const FtpTestServer &server;
     QString line;
+    int afterMs = 0;
+    QElapsedTimer seen;
     std::mutex mutex;
     bool ended = false;
     QElapsedTimer sinceAbort;
@@ -420,12 +425,15 @@ void TestPublisherServerFaults::abortEndsAWaitOnASilentServer_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("serverArguments");
     QTest::addColumn<QString>("silentLine");
-    QTest::newRow("no greeting") << "plain" << QStringList{"--silent-at", "GREETING"} << "CONNECT SILENT";
-    QTest::newRow("no answer to USER") << "plain" << QStringList{"--silent-at", "USER"} << "SILENT";
-    QTest::newRow("no TLS handshake") << "plain" << QStringList{"--mute-handshake"} << "MUTE";
-    QTest::newRow("no answer as the record is read") << "plain" << QStringList{"--silent-at", "RETR"} << "SILENT";
-    QTest::newRow("no TLS handshake of a data connection") << "tls" << QStringList{"--mute-data-handshake"}
-                                                           << "MUTE DATA";
+    QTest::addColumn<int>("afterMs");
+    QTest::newRow("no greeting") << "plain" << QStringList{"--silent-at", "GREETING"} << "CONNECT SILENT" << 0;
+    QTest::newRow("no answer to USER") << "plain" << QStringList{"--silent-at", "USER"} << "SILENT" << 0;
+    QTest::newRow("no TLS handshake") << "plain" << QStringList{"--mute-handshake"} << "MUTE" << 0;
+    QTest::newRow("no answer as the record is read") << "plain" << QStringList{"--silent-at", "RETR"} << "SILENT"
+                                                     << 0;
+    // The record's download answered, libcurl waits for the handshake without returning.
+    QTest::newRow("no TLS handshake of a data connection")
+        << "tls" << QStringList{"--mute-data-handshake"} << "RETR .dalvorinthe_publication" << 1500;
 }
 
 // The user stops a run while the server says nothing at the login, in a handshake or as the run
@@ -436,6 +444,7 @@ void TestPublisherServerFaults::abortEndsAWaitOnASilentServer()
     QFETCH(QString, mode);
     QFETCH(QStringList, serverArguments);
     QFETCH(QString, silentLine);
+    QFETCH(int, afterMs);
     PublisherFixture fixture(PublisherFixture::Ftp);
     // Far past what the stop may take, whatever the build.
     fixture.ftpTimeoutMs = 60000;
@@ -445,7 +454,7 @@ void TestPublisherServerFaults::abortEndsAWaitOnASilentServer()
     site.remove(QStringLiteral("contact.html"));
     QVERIFY(fixture.startServer(mode, serverArguments));
     const int logged = fixture.server.logSize();
-    AbortOnSilence stop(fixture.server, silentLine);
+    AbortOnSilence stop(fixture.server, silentLine, afterMs);
     const RunRecord cut = fixture.run(site, [&](ScriptedPublisher &publisher) { stop.arm(&publisher); });
     const qint64 elapsed = stop.elapsed();
     const QStringList log = fixture.server.log(logged);
