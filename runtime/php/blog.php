@@ -15,10 +15,10 @@
 // private folder: PHP that stops at once, then a line naming the blog and one line per comment,
 // oldest first, all JSON without any "<", so that the file shows nothing when requested. Files are
 // only ever read and written a line at a time, or moved by pieces of a bounded size, so that no
-// store, however large, takes the script's memory. Only the blogs of the site's pages take comments (their ids are published with the
-// site); one client may post only a few in a row and hold only a small share of a blog, and each
-// blog has a bound of its own, which a client's first comment of the window passes, and a ceiling
-// twice as high, which no comment passes.
+// store, however large, takes the script's memory. Only the blogs of the site's pages take
+// comments (their ids are published with the site); one client may post only a few in a row and
+// hold only a small share of a blog, and each blog has a bound of its own, which a client's first
+// comment of the window passes, and a ceiling twice as high, which no comment passes.
 
 // @KX_PRIVATE_STATE@
 
@@ -42,8 +42,8 @@ define('KX_BLOG_CEILING_BYTES', 2 * KX_BLOG_MAX_BLOG_BYTES);
 // Room that no comment takes on the private folder's disk: what the states of all the site's
 // scripts may take by their bounds (the contact forms', the order form's four, the guesses of
 // codes and of keys, the blog's posters), and a margin for the site's key, the blogs' state and
-// the blocks files are rounded to, and the journal of a deletion, which is all the room the owner's
-// deletions need (see kx_blog_delete_in_place). Comments cannot close the other services, nor the
+// the blocks files are rounded to, and the journal of a deletion, all the room that the owner's
+// deletions need (kx_blog_delete_in_place). Comments cannot close the other services, nor the
 // owner's moderation, by filling it.
 define('KX_BLOG_DISK_RESERVE', 9 * KX_STATE_MAX_BYTES);
 // Longer than the line of any comment, its text escaped at worst: a longer line is no comment.
@@ -1007,7 +1007,8 @@ if ($action === 'delete_comment') {
     if (!kx_blog_moderator())
         kx_blog_answer(false, array(), 'not allowed');
     $ids = kx_blog_param($_POST, 'id_comment');
-    if (preg_match('/^\d{1,18}(,\d{1,18})*\z/', $ids) !== 1)
+    // Matched without backtracking: a list of thousands of ids would pass PCRE's limits.
+    if (preg_match('/^\d{1,18}(?:,\d{1,18})*+\z/', $ids) !== 1)
         kx_blog_answer(false, array(), 'invalid comment');
     $remove = array_flip(array_map('intval', explode(',', $ids)));
     unset($ids);

@@ -455,11 +455,13 @@ void TestFormPostScriptFile::oneLineFieldsStayOnOneLine_data()
         << QStringLiteral("Ann\r\nLee\rX") + QChar(0) + QStringLiteral("Y\tZ\x1f\x7f!") << QStringLiteral("B\rC\x0b")
         << "Hello" << "Contact\n\nName\nAnn  Lee X Y Z  !\n\nChoice\nB C \n\nHello\n\n";
     QTest::newRow("line and paragraph separators")
-        << QStringLiteral("Ann\u2028Lee\u0085X\u2029Y") << "B" << "Hello" << "Contact\n\nName\nAnn Lee X Y\n\nChoice\nB\n\nHello\n\n";
+        << QStringLiteral("Ann\u2028Lee\u0085X\u2029Y") << "B" << "Hello"
+        << "Contact\n\nName\nAnn Lee X Y\n\nChoice\nB\n\nHello\n\n";
     QTest::newRow("a message of several lines")
         << "Ann" << "B" << QStringLiteral("Line one\r\nLine two\r\n\n") + QChar(0) + QStringLiteral("Line\tthree")
         << "Contact\n\nName\nAnn\n\nChoice\nB\n\nLine one\nLine two\n\nLine\tthree\n\n";
-    QTest::newRow("an ordinary message") << "Ann Lee" << "B" << "Hello,\nsee you" << "Contact\n\nName\nAnn Lee\n\nChoice\nB\n\nHello,\nsee you\n\n";
+    QTest::newRow("an ordinary message")
+        << "Ann Lee" << "B" << "Hello,\nsee you" << "Contact\n\nName\nAnn Lee\n\nChoice\nB\n\nHello,\nsee you\n\n";
 }
 
 // What a visitor types into a one-line field reaches the owner's mail on one line, whatever it
@@ -480,7 +482,8 @@ void TestFormPostScriptFile::oneLineFieldsStayOnOneLine()
     const QString folder = site.site.request.WorkPath;
     QVERIFY(writeInclude(folder));
     const PhpRun result = run(folder, site.scriptPath(),
-                              {{QStringLiteral("field1"), name}, {QStringLiteral("field2"), choice}, {QStringLiteral("field3"), message}});
+                              {{QStringLiteral("field1"), name}, {QStringLiteral("field2"), choice},
+                               {QStringLiteral("field3"), message}});
     QVERIFY2(result.err.isEmpty(), result.err.constData());
     QCOMPARE(QString::fromUtf8(result.out), QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP"));
     const QJsonArray recorded = QJsonDocument::fromJson(fileBytes(folder + QStringLiteral("mail.json"))).array();

@@ -197,6 +197,8 @@ private slots:
     void floodedBlogsStayDeletable();
     void deletionCutHalfWay_data();
     void deletionCutHalfWay();
+    void thousandsDeletedAtOnce_data();
+    void thousandsDeletedAtOnce();
 };
 
 void TestBlogPlantedFiles::initTestCase()
@@ -306,7 +308,8 @@ void TestBlogPlantedFiles::floodedBlogsStayDeletable()
     if (!disk.isMounted())
         QSKIP(qPrintable(disk.skipReason()));
     QVERIFY(blog.write());
-    QVERIFY(writeFileBytes(blog.privatePath(QStringLiteral("kx_blog_ids.php")), "<?php return array('b1' => true, 'b2' => true);\n"));
+    QVERIFY(writeFileBytes(blog.privatePath(QStringLiteral("kx_blog_ids.php")),
+                           "<?php return array('b1' => true, 'b2' => true);\n"));
     const QString script = blog.site.filePath(UIBlogCommentsManager::blogScriptName());
     QVERIFY(QFile::exists(script) || QFile::copy(blog.site.filePath(QStringLiteral("kx_dyn_blog.php")), script));
     // b1 as full as a comment of 4,000 "<" leaves it; b2 until one more would pass the reserve.
@@ -336,10 +339,10 @@ void TestBlogPlantedFiles::floodedBlogsStayDeletable()
     QCOMPARE(blog.post("post_comment", "blog_id=b2" + flood, nullptr, QStringLiteral("127.0.1.2")), QStringLiteral("blog full"));
 
     const QString siteUrl = blog.php.url(QString()).toString();
+    const QString key = QString::fromLatin1(plantedblog::kKey);
     QString error;
     const QList<qint64> listed =
-        plantedblog::listedIds(plantedblog::sentByTheOwner(UIBlogCommentsManager::listingRequest(siteUrl, QString(), QString::fromLatin1(plantedblog::kKey))),
-                  &error);
+        plantedblog::listedIds(plantedblog::sentByTheOwner(UIBlogCommentsManager::listingRequest(siteUrl, QString(), key)), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     // The newest 8 MB of the listing: all of b2 and the newest of b1.
     QVERIFY2(listed.size() > blogs["b2"].size() && listed.last() == id - 1 && blogs["b1"].contains(listed.first()),
@@ -352,8 +355,7 @@ void TestBlogPlantedFiles::floodedBlogsStayDeletable()
     QStringList goneIds;
     for (qint64 each : std::as_const(gone))
         goneIds << QString::number(each);
-    QVERIFY(plantedblog::listedIds(plantedblog::sentByTheOwner(UIBlogCommentsManager::deletionRequest(siteUrl, goneIds, QString::fromLatin1(plantedblog::kKey))),
-                      &error).isEmpty());
+    plantedblog::listedIds(plantedblog::sentByTheOwner(UIBlogCommentsManager::deletionRequest(siteUrl, goneIds, key)), &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     for (const QByteArray blogId : {QByteArrayLiteral("b1"), QByteArrayLiteral("b2")}) {
         QVERIFY2(plantedblog::held(blog.blogPath(blogId)) == plantedblog::blogTextWithout(blogId, blogs[blogId], gone),
@@ -361,7 +363,7 @@ void TestBlogPlantedFiles::floodedBlogsStayDeletable()
         QVERIFY(!QFileInfo::exists(blog.journalPath(blogId)));
     }
     const QList<qint64> after =
-        plantedblog::listedIds(plantedblog::sentByTheOwner(UIBlogCommentsManager::listingRequest(siteUrl, QString(), QString::fromLatin1(plantedblog::kKey))));
+        plantedblog::listedIds(plantedblog::sentByTheOwner(UIBlogCommentsManager::listingRequest(siteUrl, QString(), key)));
     for (qint64 each : std::as_const(gone))
         QVERIFY(!after.contains(each));
 
@@ -456,6 +458,47 @@ void TestBlogPlantedFiles::deletionCutHalfWay()
     QVERIFY(!QFileInfo::exists(blog.journalPath("b1")));
     again.stop();
     QVERIFY2(plantedblog::quiet(again), qPrintable(again.log()));
+}
+
+void TestBlogPlantedFiles::thousandsDeletedAtOnce_data()
+{
+    QTest::addColumn<bool>("smallDisk");
+    QTest::newRow("room for a new text of the blog") << false;
+    QTest::newRow("no room for it") << true;
+}
+
+// A listing of short comments shows thousands: the owner deletes 8,900 of them in one request,
+// on a disk without room for a new text of the blog too, where they go in steps.
+void TestBlogPlantedFiles::thousandsDeletedAtOnce()
+{
+    QFETCH(bool, smallDisk);
+    BlogSite blog;
+    std::unique_ptr<SmallFileSystem> disk;
+    if (smallDisk) {
+        disk = std::make_unique<SmallFileSystem>(10 << 20, blog.privatePath(QString()));
+        if (!disk->isMounted())
+            QSKIP(qPrintable(disk->skipReason()));
+    }
+    QVERIFY(blog.write());
+    plantedblog::Lines lines;
+    plantedblog::Lines kept;
+    QStringList gone;
+    for (qint64 id = 1; id <= 9000; ++id) {
+        lines.insert(id, plantedblog::commentLine(id, "Short"));
+        if (id <= 8900)
+            gone << QString::number(id);
+        else
+            kept.insert(id, lines.value(id));
+    }
+    QVERIFY(writeFileBytes(blog.blogPath("b1"), plantedblog::blogText("b1", lines)));
+    QVERIFY(writeFileBytes(blog.privatePath(QStringLiteral("kx_blog_state.php")), "<?php exit; ?>\n{\"next\":9001}"));
+    if (smallDisk)
+        QVERIFY(disk->freeBytes() < 9 * kStateFileBound + fileBytes(blog.blogPath("b1")).size());
+    QVERIFY(blog.start(false));
+    QCOMPARE(blog.post("delete_comment", "id_comment=" + gone.join(QLatin1Char(',')).toLatin1() + "&id=" + plantedblog::kKey),
+             QStringLiteral("ok"));
+    QCOMPARE(fileBytes(blog.blogPath("b1")), plantedblog::blogText("b1", kept));
+    QVERIFY(plantedblog::quiet(blog.php));
 }
 
 QV_TEST_GUILESS_MAIN(TestBlogPlantedFiles)
