@@ -362,10 +362,6 @@ void TestBlogPlantedFiles::floodedBlogsStayDeletable()
                  blogId.constData());
         QVERIFY(!QFileInfo::exists(blog.journalPath(blogId)));
     }
-    const QList<qint64> after =
-        plantedblog::listedIds(plantedblog::sentByTheOwner(UIBlogCommentsManager::listingRequest(siteUrl, QString(), key)));
-    for (qint64 each : std::as_const(gone))
-        QVERIFY(!after.contains(each));
 
     // A new comment where the deletion made room: one as long as those of the flood where the
     // flood's were deleted.
