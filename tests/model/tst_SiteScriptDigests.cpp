@@ -1,4 +1,5 @@
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
@@ -12,8 +13,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "support/ProcessWait.h"
 
 #include <memory>
 
@@ -258,7 +257,8 @@ void TestSiteScriptDigests::copiesUnderOtherNumbersGo()
     QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("kx_md5@2.js")), "md5"));
     QProcess run;
     QvTest::startHelper(run, cmake,
-                        {QStringLiteral("-DCOPIES=") + lite + QStringLiteral("kx_dyn_blog@7.php,") + folder.filePath(QStringLiteral("kx_md5@2.js")),
+                        {QStringLiteral("-DCOPIES=") + lite + QStringLiteral("kx_dyn_blog@7.php,")
+                             + folder.filePath(QStringLiteral("kx_md5@2.js")),
                          QStringLiteral("-P"), QStringLiteral(QV_SOURCE_DIR "/runtime/keep_copies.cmake")});
     QVERIFY(QvTest::waitForProcess(run));
     QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
