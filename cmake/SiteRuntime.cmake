@@ -68,8 +68,8 @@ set(QV_RUNTIME_VERSIONS
   "lite/core/dalvorinthe_m.js|1"
   "lite/emarket/dialog/kx_dlg_emarket.js|3"
   "lite/blog/kx_blog.js|2"
-  "lite/blog/php/kx_dyn_blog.php|7"
-  "bloglike/php/tessablog.php|7")
+  "lite/blog/php/kx_dyn_blog.php|8"
+  "bloglike/php/tessablog.php|8")
 
 set(QV_RUNTIME_COPIES)
 foreach(entry ${QV_RUNTIME_VERSIONS})
@@ -85,17 +85,7 @@ foreach(entry ${QV_RUNTIME_VERSIONS})
   get_filename_component(base ${path} NAME_WLE)
   get_filename_component(extension ${path} LAST_EXT)
   set(copy ${QV_RUNTIME_OUT}/${folder}/${base}@${number}${extension})
-  # A build tree made before the number rose keeps no earlier copy that a fresh build lacks.
-  set(earlier)
-  math(EXPR last "${number} - 1")
-  if(last GREATER_EQUAL 1)
-    set(earlier COMMAND ${CMAKE_COMMAND} -E rm -f)
-    foreach(n RANGE 1 ${last})
-      list(APPEND earlier ${QV_RUNTIME_OUT}/${folder}/${base}@${n}${extension})
-    endforeach()
-  endif()
   add_custom_command(OUTPUT ${copy}
-    ${earlier}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
     DEPENDS ${source}
     COMMENT "Numbered copy of ${path}"
@@ -104,7 +94,15 @@ foreach(entry ${QV_RUNTIME_VERSIONS})
 endforeach()
 add_custom_target(site_runtime_copies ALL DEPENDS ${QV_RUNTIME_COPIES})
 add_dependencies(site_runtime_copies site_runtime)
-add_dependencies(quorvastelle site_runtime_copies)
+# A build folder used before keeps no copy under any other number, higher or lower, that a fresh
+# build lacks: every build removes them.
+string(REPLACE ";" "," joined_copies "${QV_RUNTIME_COPIES}")
+add_custom_target(site_runtime_only_current_copies ALL
+  COMMAND ${CMAKE_COMMAND} -DCOPIES=${joined_copies} -P ${QV_RUNTIME_DIR}/keep_copies.cmake
+  COMMENT "Keeping only the current numbered copies of the library files"
+  VERBATIM)
+add_dependencies(site_runtime_only_current_copies site_runtime_copies)
+add_dependencies(quorvastelle site_runtime_only_current_copies)
 list(APPEND QV_RUNTIME_OUTPUTS ${QV_RUNTIME_COPIES})
 
 # The form's script is the program's own code, not data a user may change: its assembled text is

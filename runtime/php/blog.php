@@ -14,11 +14,11 @@
 // in one is refused unread. Each blog keeps its comments in a file of its own in the site's
 // private folder: PHP that stops at once, then a line naming the blog and one line per comment,
 // oldest first, all JSON without any "<", so that the file shows nothing when requested. Files are
-// only ever read and written a line at a time, so that no store, however large, takes the script's
-// memory. Only the blogs of the site's pages take comments (their ids are published with the
-// site); one client may post only a few in a row and hold only a small share of a blog, and each
-// blog has a bound of its own, which a client's first comment of the window passes, and a ceiling
-// twice as high, which no comment passes.
+// only ever read and written a line at a time, or moved by pieces of a bounded size, so that no
+// store, however large, takes the script's memory. Only the blogs of the site's pages take
+// comments (their ids are published with the site); one client may post only a few in a row and
+// hold only a small share of a blog, and each blog has a bound of its own, which a client's first
+// comment of the window passes, and a ceiling twice as high, which no comment passes.
 
 // @KX_PRIVATE_STATE@
 
@@ -42,7 +42,9 @@ define('KX_BLOG_CEILING_BYTES', 2 * KX_BLOG_MAX_BLOG_BYTES);
 // Room that no comment takes on the private folder's disk: what the states of all the site's
 // scripts may take by their bounds (the contact forms', the order form's four, the guesses of
 // codes and of keys, the blog's posters), and a margin for the site's key, the blogs' state and
-// the blocks files are rounded to. Comments cannot close the other services by filling it.
+// the blocks files are rounded to, and the journal of a deletion, all the room that the owner's
+// deletions need (kx_blog_delete_in_place). Comments cannot close the other services, nor the
+// owner's moderation, by filling it.
 define('KX_BLOG_DISK_RESERVE', 9 * KX_STATE_MAX_BYTES);
 // Longer than the line of any comment, its text escaped at worst: a longer line is no comment.
 define('KX_BLOG_MAX_LINE', 32768);
@@ -56,6 +58,11 @@ define('KX_BLOG_PAGE_BYTES', 32000);
 define('KX_BLOG_LIST_BYTES', 8000000);
 // A blog past this share of its bound is shown to the owner in the moderation listing.
 define('KX_BLOG_NEAR_PERCENT', 90);
+// The most bytes a deletion in place moves at once.
+define('KX_BLOG_MOVE', 1048576);
+// A deletion's journal: what it removes, at most a blog's ceiling of ids, then where it stands.
+define('KX_BLOG_JOURNAL_MAX', 32 + 20 * KX_BLOG_CEILING_COMMENTS);
+define('KX_BLOG_MARK', "%020d %020d %020d\n");
 
 function kx_blog_attr($text)
 {
@@ -67,9 +74,9 @@ function kx_blog_attr($text)
 // The answer's opening, up to its comments; $extra: more children of the root.
 function kx_blog_answer_start($ok, $error, $extra = '')
 {
-    header('Content-Type: text/xml; charset=utf-8');
-    header('Cache-Control: no-store');
-    header('X-Content-Type-Options: nosniff');
+    kx_header('Content-Type: text/xml; charset=utf-8');
+    kx_header('Cache-Control: no-store');
+    kx_header('X-Content-Type-Options: nosniff');
     echo '<?xml version="1.0" encoding="UTF-8"?>' . "\n<is_blogslike>\n"
         . '<result_operation val="' . ($ok ? '1' : '0') . "\"/>\n"
         . '<error val="' . kx_blog_attr($error) . "\"/>\n" . $extra . "<comments>\n";
@@ -232,13 +239,13 @@ function kx_blog_private_folder()
 }
 
 // A blog's file held locked, false when it cannot be: a link in its place is never followed, and
-// nothing that is no file is read.
-function kx_blog_lock($path, $write)
+// nothing that is no file is read. Held to be written, it is made when missing unless told not.
+function kx_blog_lock($path, $write, $create = true)
 {
     clearstatcache(true, $path);
-    if (is_link($path) || ($write ? file_exists($path) && !is_file($path) : !is_file($path)))
+    if (is_link($path) || ($write && $create ? file_exists($path) && !is_file($path) : !is_file($path)))
         return false;
-    $handle = @fopen($path, $write ? 'c+' : 'r');
+    $handle = @fopen($path, $write ? ($create ? 'c+' : 'r+') : 'r');
     if ($handle === false)
         return false;
     if (!flock($handle, $write ? LOCK_EX : LOCK_SH)) {
@@ -252,6 +259,27 @@ function kx_blog_unlock($handle)
 {
     flock($handle, LOCK_UN);
     fclose($handle);
+}
+
+// A blog's file held locked as kx_blog_lock holds it, once a deletion that a cut stopped half-way
+// there is finished: until then the file holds lines twice or cut short. It is finished under the
+// file's exclusive lock alone, so that a reader can finish it too; false when it cannot be.
+function kx_blog_hold($path, $write)
+{
+    $handle = kx_blog_lock($path, $write);
+    if ($handle === false || !kx_blog_journal_there($path))
+        return $handle;
+    if (!$write) {
+        kx_blog_unlock($handle);
+        $handle = kx_blog_lock($path, true, false);
+        if ($handle === false)
+            return false;
+    }
+    if (!kx_blog_resume($handle, $path) || (!$write && !flock($handle, LOCK_SH))) {
+        kx_blog_unlock($handle);
+        return false;
+    }
+    return $handle;
 }
 
 // The file of one blog, and the file a new text of it is written to before it takes its place.
@@ -299,18 +327,32 @@ function kx_blog_read_header($handle)
 // short by a write that did not end is left out; one longer than any comment comes as false.
 function kx_blog_lines($handle)
 {
-    while (($line = fgets($handle, KX_BLOG_MAX_LINE + 1)) !== false) {
-        if (substr($line, -1) === "\n") {
-            yield $line;
-            continue;
-        }
-        do {
-            $line = fgets($handle, 65536);
-        } while ($line !== false && substr($line, -1) !== "\n");
-        if ($line === false)
-            return;
-        yield false;
+    while (($line = kx_blog_next($handle, $length)) !== null)
+        yield $line;
+}
+
+// The next line from where the handle stands and its length in bytes: a line with its line feed,
+// false for one longer than any comment, null at the end or at a last line cut short.
+function kx_blog_next($handle, &$length)
+{
+    $line = fgets($handle, KX_BLOG_MAX_LINE + 1);
+    if ($line === false)
+        return null;
+    $length = strlen($line);
+    if (substr($line, -1) === "\n")
+        return $line;
+    while (($more = fgets($handle, 65536)) !== false) {
+        $length += strlen($more);
+        if (substr($more, -1) === "\n")
+            return false;
     }
+    return null;
+}
+
+// Whether a deletion of the ids of $remove takes that line: a line that is no comment goes with it.
+function kx_blog_drops($line, $remove)
+{
+    return $line === false || isset($remove[kx_blog_line_id($line)]);
 }
 
 // Comments are written with their id first: the id is read without decoding the line.
@@ -376,8 +418,8 @@ function kx_blog_scan($handle, $blogId, $client)
     return $scan;
 }
 
-// Whether a comment of that many bytes would leave the private folder's disk with less room than
-// the reserve; never where the host does not tell its free room.
+// Whether writing that many bytes would leave the private folder's disk with less room than the
+// reserve; never where the host does not tell its free room.
 function kx_blog_disk_short($bytes)
 {
     $free = function_exists('disk_free_space') ? @disk_free_space(KX_BLOG_PRIVATE) : false;
@@ -411,16 +453,7 @@ function kx_blog_append($handle, $blogId, $length, $added)
 // when the new text could not be written; the file is then as it was.
 function kx_blog_rewrite($path, $blogId, $lines, $keep)
 {
-    $new = kx_blog_new_file($blogId);
-    // Made anew, never through what was left in its place. A place that something else holds and
-    // that cannot be taken away is not used: the new text is written beside it, under a name
-    // of its own, on the same disk so that it can take the blog's place whole.
-    @unlink($new);
-    $out = @fopen($new, 'x');
-    if ($out === false) {
-        $new = substr($new, 0, -4) . '_' . bin2hex(random_bytes(8)) . '.php';
-        $out = @fopen($new, 'x');
-    }
+    $out = kx_blog_beside(kx_blog_new_file($blogId), $new);
     if ($out === false)
         return false;
     $header = kx_blog_header($blogId);
@@ -444,13 +477,188 @@ function kx_blog_rewrite($path, $blogId, $lines, $keep)
     return true;
 }
 
+// A file made to take a place whole once written: made anew, never through what was left at
+// $place. A place that something else holds and that cannot be taken away is not used: the file
+// is then made beside it, under a name of its own, on the same disk. Its handle, and its name in
+// $name; false when none can be made.
+function kx_blog_beside($place, &$name)
+{
+    $name = $place;
+    @unlink($name);
+    $out = @fopen($name, 'x');
+    if ($out === false) {
+        $name = substr($place, 0, -4) . '_' . bin2hex(random_bytes(8)) . '.php';
+        $out = @fopen($name, 'x');
+    }
+    return $out;
+}
+
+// Where a deletion in place keeps its journal, beside the blog's file, and the journal's new text
+// before it takes its place.
+function kx_blog_journal($path, $kind = 'd')
+{
+    return dirname($path) . '/kx_blog_' . $kind . '_' . substr(basename($path), strlen('kx_blog_c_'));
+}
+
+function kx_blog_journal_there($path)
+{
+    $journal = kx_blog_journal($path);
+    clearstatcache(true, $journal);
+    return is_file($journal) && !is_link($journal);
+}
+
+function kx_blog_mark($log, $at, $w, $r, $m)
+{
+    $mark = sprintf(KX_BLOG_MARK, $w, $r, $m);
+    return fseek($log, $at) === 0 && @fwrite($log, $mark) === strlen($mark) && fflush($log);
+}
+
+// Deletes the comments of $remove from a blog's file where it lies, the kept lines moved over
+// those that go: for a disk without room for a new text of the blog, since only a journal of a
+// few kilobytes is written. The file is held exclusively meanwhile. Each step takes at most a
+// blog's ceiling of ids and is whole under a cut: its journal is in place before anything moves,
+// and whoever opens the blog next finishes it. A file left without comments goes.
+function kx_blog_delete_in_place($path, $blogId, $remove)
+{
+    do {
+        $handle = kx_blog_hold($path, true);
+        if ($handle === false)
+            return false;
+        if (kx_blog_read_header($handle) !== $blogId) {
+            kx_blog_unlock($handle);
+            return false;
+        }
+        // Where the first line that goes begins, and the ids of this step.
+        $header = ftell($handle);
+        $at = $header;
+        $start = 0;
+        $ids = array();
+        $more = false;
+        while (($line = kx_blog_next($handle, $length)) !== null) {
+            if (kx_blog_drops($line, $remove)) {
+                $id = kx_blog_line_id($line);
+                if ($line !== false && !isset($ids[$id]) && count($ids) === KX_BLOG_CEILING_COMMENTS) {
+                    $more = true;
+                    break;
+                }
+                if ($start === 0)
+                    $start = $at;
+                if ($line !== false)
+                    $ids[$id] = true;
+            }
+            $at += $length;
+        }
+        $done = $start === 0 || (kx_blog_journal_start($handle, $path, $start, array_keys($ids))
+                                 && kx_blog_resume($handle, $path));
+        $stat = fstat($handle);
+        if ($done && $stat !== false && $stat['size'] === $header)
+            @unlink($path);
+        kx_blog_unlock($handle);
+    } while ($done && $more);
+    return $done;
+}
+
+// Puts the journal of a deletion in place: the blog's length, the ids that go and where the
+// first line that goes begins. Written beside and renamed, so that it is there whole or not at all.
+function kx_blog_journal_start($handle, $path, $start, $ids)
+{
+    $stat = fstat($handle);
+    if ($stat === false)
+        return false;
+    $text = KX_BLOG_GUARD . json_encode(array('end' => $stat['size'], 'ids' => $ids)) . "\n"
+        . sprintf(KX_BLOG_MARK, $start, $start, 0);
+    $out = kx_blog_beside(kx_blog_journal($path, 'e'), $new);
+    if ($out === false)
+        return false;
+    $ok = @fwrite($out, $text) === strlen($text) && fflush($out);
+    $ok = fclose($out) && $ok && @rename($new, kx_blog_journal($path));
+    if (!$ok)
+        @unlink($new);
+    return $ok;
+}
+
+// Finishes the deletion in place that the journal of a blog's file held exclusively tells of;
+// true when none is left to finish. A journal that does not fit the file is none of its own, and
+// goes. The journal says where the kept lines are written to (w), where they are read from (r)
+// and how many bytes of kept lines are under way there (m); all the bytes from r on are the
+// file's own.
+function kx_blog_resume($handle, $path)
+{
+    if (!kx_blog_journal_there($path))
+        return true;
+    $journal = kx_blog_journal($path);
+    $log = @fopen($journal, 'r+');
+    if ($log === false)
+        return false;
+    $header = kx_blog_read_header($handle) !== false ? ftell($handle) : 0;
+    $stat = fstat($handle);
+    $plan = fread($log, strlen(KX_BLOG_GUARD)) === KX_BLOG_GUARD
+        ? json_decode((string)fgets($log, KX_BLOG_JOURNAL_MAX), true) : null;
+    $at = ftell($log);
+    $fits = is_array($plan) && isset($plan['end'], $plan['ids']) && is_int($plan['end']) && is_array($plan['ids'])
+        && preg_match('/^(\d{20}) (\d{20}) (\d{20})\n\z/', (string)fread($log, 64), $mark) === 1;
+    if ($fits) {
+        $w = (int)$mark[1];
+        $r = (int)$mark[2];
+        $m = (int)$mark[3];
+        $fits = $header > 0 && $stat !== false && $header <= $w && $w <= $r && ($m === 0 || $w < $r)
+            && $r + $m <= $plan['end']
+            && ($stat['size'] === $plan['end'] || $stat['size'] === $w);
+    }
+    if (!$fits) {
+        fclose($log);
+        return @unlink($journal);
+    }
+    $remove = array();
+    foreach ($plan['ids'] as $id)
+        $remove[(int)$id] = true;
+    $w = kx_blog_move($handle, $log, $at, $remove, $w, $r, $m);
+    $done = $w !== false && kx_blog_mark($log, $at, $w, $plan['end'], 0) && ftruncate($handle, $w) && fflush($handle);
+    fclose($log);
+    return $done && @unlink($journal);
+}
+
+// Moves the kept lines of a blog's file held exclusively toward its start, over the lines that go,
+// from where the journal says, and marks each step there. Never more at once than the room
+// already freed: no byte is written over before it has moved. Where the kept lines end, or false.
+function kx_blog_move($handle, $log, $at, $remove, $w, $r, $m)
+{
+    for (;;) {
+        if ($m === 0) {
+            // Past the lines that go, to the run of kept lines after them; marked before any of
+            // the bytes passed is written over.
+            if (fseek($handle, $r) !== 0)
+                return false;
+            while (($line = kx_blog_next($handle, $length)) !== null && kx_blog_drops($line, $remove))
+                $r += $length;
+            if ($line === null)
+                return $w;
+            $m = $length;
+            while (($line = kx_blog_next($handle, $length)) !== null && !kx_blog_drops($line, $remove))
+                $m += $length;
+            if (!kx_blog_mark($log, $at, $w, $r, $m))
+                return false;
+        }
+        $piece = min($m, $r - $w, KX_BLOG_MOVE);
+        $bytes = fseek($handle, $r) === 0 ? fread($handle, $piece) : false;
+        if (!is_string($bytes) || strlen($bytes) !== $piece || fseek($handle, $w) !== 0
+            || @fwrite($handle, $bytes) !== $piece || !fflush($handle))
+            return false;
+        $w += $piece;
+        $r += $piece;
+        $m -= $piece;
+        if (!kx_blog_mark($log, $at, $w, $r, $m))
+            return false;
+    }
+}
+
 // The highest comment id the blogs hold: the next id once the state is lost. Of the ids given
 // as keys of $taken, those the blogs hold are marked true.
 function kx_blog_highest_id(array &$taken = array())
 {
     $highest = 0;
     foreach (kx_blog_files() as $path) {
-        $handle = kx_blog_lock($path, false);
+        $handle = kx_blog_hold($path, false);
         if ($handle === false)
             continue;
         if (kx_blog_read_header($handle) !== false) {
@@ -541,7 +749,7 @@ function kx_blog_migrate()
             if (!kx_blog_valid_id($blogId) || !is_array($list))
                 continue;
             $path = kx_blog_file($blogId);
-            $handle = kx_blog_lock($path, false);
+            $handle = kx_blog_hold($path, false);
             if ($handle === false && is_file($path)) {
                 $ok = false;
                 continue;
@@ -758,7 +966,7 @@ if ($action === 'get_comments') {
         $total = 0;
         $more = false;
         $path = kx_blog_file($blogId);
-        $handle = kx_blog_lock($path, false);
+        $handle = kx_blog_hold($path, false);
         if ($handle === false && (file_exists($path) || is_link($path)))
             kx_blog_answer(false, array(), 'comments unavailable');
         if ($handle !== false) {
@@ -777,7 +985,7 @@ if ($action === 'get_comments') {
     $open = array();
     $unread = '';
     foreach ($blogId !== '' ? array(kx_blog_file($blogId)) : kx_blog_files() as $path) {
-        $handle = kx_blog_lock($path, false);
+        $handle = kx_blog_hold($path, false);
         if ($handle === false) {
             if (file_exists($path) || is_link($path))
                 $unread .= kx_blog_unread_mark($path);
@@ -799,7 +1007,8 @@ if ($action === 'delete_comment') {
     if (!kx_blog_moderator())
         kx_blog_answer(false, array(), 'not allowed');
     $ids = kx_blog_param($_POST, 'id_comment');
-    if (preg_match('/^\d{1,18}(,\d{1,18})*\z/', $ids) !== 1)
+    // Matched without backtracking: a list of thousands of ids would pass PCRE's limits.
+    if (preg_match('/^\d{1,18}(?:,\d{1,18})*+\z/', $ids) !== 1)
         kx_blog_answer(false, array(), 'invalid comment');
     $remove = array_flip(array_map('intval', explode(',', $ids)));
     unset($ids);
@@ -812,7 +1021,7 @@ if ($action === 'delete_comment') {
     foreach (kx_blog_files() as $path) {
         // Changes wait for the state's lock: readers may go on with the old file while the kept
         // lines are copied to a new one, which then takes its place whole.
-        $handle = kx_blog_lock($path, false);
+        $handle = kx_blog_hold($path, false);
         if ($handle === false) {
             // A folder or a link in a blog's place holds no comment.
             if (!is_dir($path) && !is_link($path))
@@ -824,23 +1033,26 @@ if ($action === 'delete_comment') {
             kx_blog_unlock($handle);
             continue;
         }
+        // A line that is no comment goes with the change: nothing could show it.
         $found = false;
-        foreach (kx_blog_lines($handle) as $line) {
-            if (isset($remove[kx_blog_line_id($line)])) {
+        $kept = ftell($handle);
+        while (($line = kx_blog_next($handle, $length)) !== null) {
+            if (isset($remove[kx_blog_line_id($line)]))
                 $found = true;
-                break;
-            }
+            if (!kx_blog_drops($line, $remove))
+                $kept += $length;
         }
-        if ($found) {
+        $rewritten = false;
+        if ($found && !kx_blog_disk_short($kept)) {
             kx_blog_read_header($handle);
-            // A line that is no comment goes with the change: nothing could show it.
-            $kept = function ($line) use ($remove) {
-                return $line === false || isset($remove[kx_blog_line_id($line)]) ? null : $line;
-            };
-            if (!kx_blog_rewrite($path, $blogId, kx_blog_lines($handle), $kept))
-                $ok = false;
+            $rewritten = kx_blog_rewrite($path, $blogId, kx_blog_lines($handle), function ($line) use ($remove) {
+                return kx_blog_drops($line, $remove) ? null : $line;
+            });
         }
         kx_blog_unlock($handle);
+        // Where the disk has no room for a new text, the kept lines move within the file.
+        if ($found && !$rewritten && !kx_blog_delete_in_place($path, $blogId, $remove))
+            $ok = false;
     }
     kx_blog_unlock($stateHandle);
     if (!$ok)
@@ -882,7 +1094,7 @@ if ($action === 'post_comment') {
         kx_blog_unlock($stateHandle);
         kx_blog_answer(false, array(), 'too many comments, try again later');
     }
-    $handle = kx_blog_lock(kx_blog_file($blogId), true);
+    $handle = kx_blog_hold(kx_blog_file($blogId), true);
     // A blog at its ceiling of bytes refuses at once, unread: strangers may post there often.
     $stat = $handle !== false ? fstat($handle) : false;
     $estimate = kx_blog_line($state['next'], $author, $url, $text, gmdate('Y-m-d\TH:i:s\Z'), $client);

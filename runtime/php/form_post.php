@@ -1,4 +1,5 @@
 <?php
+// @KX_PRIVATE_STATE@
 include('tessaline_private/connexion.inc.php');
 function setError($str) 
 {
@@ -37,7 +38,6 @@ default:
 }
 setError('');
 set_error_handler('myErrorHandler');
-// @KX_PRIVATE_STATE@
 // A refusal answers with the reason, that the page shows, and nothing is mailed. A mail is
 // bounded in size, and so is how often one client, and the whole site, may send one. A client's
 // first message of the window always goes: a few networks cannot close the form for everyone.
@@ -46,9 +46,14 @@ define('KX_FORM_MESSAGE_MAX',50000);
 define('KX_FORM_BURST',5);
 define('KX_FORM_SITE_BURST',60);
 define('KX_FORM_WINDOW',600);
+// A text of several lines as the mail takes it: its line feeds kept, carriage returns and NUL gone.
+function kx_form_lines($text)
+{
+return str_replace(array("\r","\0"),'',(string)$text);
+}
 function kx_form_refuse($what,$status=400)
 {
-http_response_code($status);
+kx_status($status);
 echo "BEGIN_DV_PHP="."1"."\n";
 echo "refused=".$what."\n";
 echo "END_DV_PHP";

@@ -141,8 +141,8 @@ function kx_plain_tr($key)
 
 function kx_refuse($reason)
 {
-    http_response_code(400);
-    header('Content-Type: text/plain; charset=UTF-8');
+    kx_status(400);
+    kx_header('Content-Type: text/plain; charset=UTF-8');
     echo 'Invalid order: ' . $reason . "\n";
     exit;
 }
@@ -442,9 +442,9 @@ function kx_promo_value($code)
 // The answer to a request that the page cannot count now: to be asked again later.
 function kx_busy()
 {
-    http_response_code(503);
-    header('Retry-After: 60');
-    header('Content-Type: text/plain; charset=UTF-8');
+    kx_status(503);
+    kx_header('Retry-After: 60');
+    kx_header('Content-Type: text/plain; charset=UTF-8');
     echo "BUSY, try again later\n";
     exit;
 }
@@ -562,9 +562,9 @@ $KX_SECRET = $KX_PRIVATE_FOLDER !== '' ? kx_site_secret($KX_PRIVATE_FOLDER) : ''
 // The checkout asks for the number before it shows the payment. Each number can be mailed once,
 // so bounding the numbers bounds the notifications.
 if (kx_post('kx_issue_id') === '1') {
-    header('Content-Type: text/plain; charset=UTF-8');
+    kx_header('Content-Type: text/plain; charset=UTF-8');
     if ($KX_SECRET === '') {
-        http_response_code(503);
+        kx_status(503);
         echo "NO ID\n";
         exit;
     }
@@ -579,7 +579,7 @@ if (kx_post('kx_issue_id') === '1') {
         kx_state_close($counter);
     }
     if ($refusal !== '') {
-        http_response_code(429);
+        kx_status(429);
         echo $refusal === 'site' ? "Too many orders for the site\n" : "Too many orders\n";
         exit;
     }
@@ -592,7 +592,7 @@ if (kx_post('kx_issue_id') === '1') {
 
 // The checkout asks what a promotion code is worth: the site's pages hold no code.
 if (kx_post('kx_promo_check') === '1') {
-    header('Content-Type: text/plain; charset=UTF-8');
+    kx_header('Content-Type: text/plain; charset=UTF-8');
     $value = kx_promo_value(kx_post('kx_promo_code'));
     echo ($value === null ? 'NO PROMO' : 'PROMO ' . kx_header_text($value)) . "\n";
     exit;
@@ -731,8 +731,8 @@ if (kx_post('kx_notify') === '1') {
     if ($refusal !== '') {
         if ($refusal === 'used')
             kx_refuse('order number used');
-        header('Content-Type: text/plain; charset=UTF-8');
-        http_response_code($refusal === 'unkept' ? 500 : 429);
+        kx_header('Content-Type: text/plain; charset=UTF-8');
+        kx_status($refusal === 'unkept' ? 500 : 429);
         echo $refusal === 'unkept' ? "NOT SENT\n" : "Too many orders\n";
         exit;
     }
@@ -779,8 +779,8 @@ if (kx_post('kx_notify') === '1') {
         }
     }
     if (!$sent)
-        http_response_code(500);
-    header('Content-Type: text/plain; charset=UTF-8');
+        kx_status(500);
+    kx_header('Content-Type: text/plain; charset=UTF-8');
     if (!$sent) {
         echo "NOT SENT\n";
         exit;
@@ -838,7 +838,7 @@ $card_html .= '<tr class="kx-total"><td colspan="3"></td><td id="kx-total">' . k
 if ($kx_comment !== '')
     $card_html .= '<p class="kx-comment">' . nl2br(kx_h($kx_comment)) . '</p>';
 
-header('Content-Type: text/html; charset=UTF-8');
+kx_header('Content-Type: text/html; charset=UTF-8');
 ?><!DOCTYPE html>
 <html lang="<?php echo(kx_h(str_replace('_', '-', $KX_LANG))); ?>">
 <head>

@@ -3,6 +3,11 @@
 // is, and the windows that bound what one client may ask. Each script is built with this text in
 // place of its @KX_PRIVATE_STATE@ line.
 
+// No PHP message reaches an answer, whatever the host shows: a message names the server's
+// folders. The host's log still gets them. A host may have disabled the call.
+if (function_exists('ini_set'))
+    ini_set('display_errors', '0');
+
 // Private state is kept in PHP files that stop at once, so that a server that serves the private
 // folder shows nothing of it; what follows the guard never holds a "<".
 define('KX_PRIVATE_GUARD', "<?php exit; ?>\n");
@@ -440,8 +445,25 @@ function kx_guess_right($what, $check, &$past = null, &$busy = null, $lockOut = 
     return $right;
 }
 
-// A one-line text without the separators that would break it into lines.
+// A one-line text: every control character and every separator that would break it into lines
+// becomes a blank. Control bytes are never part of a longer UTF-8 character, so they go from
+// text of any encoding.
 function kx_one_line($text)
 {
-    return preg_replace('/[\x{0085}\x{2028}\x{2029}]/u', ' ', (string)$text) ?? (string)$text;
+    $text = preg_replace('/[\x00-\x1F\x7F]/', ' ', (string)$text);
+    return preg_replace('/[\x{0085}\x{2028}\x{2029}]/u', ' ', $text) ?? $text;
+}
+
+// The answer's status and headers, set only while none has gone: once anything was printed (a
+// warning of the host's own PHP before the script's first line), the body alone says the answer.
+function kx_status($code)
+{
+    if (!headers_sent())
+        http_response_code($code);
+}
+
+function kx_header($line)
+{
+    if (!headers_sent())
+        header($line);
 }

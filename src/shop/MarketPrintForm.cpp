@@ -88,7 +88,8 @@ int MarketPrintForm::contentVersion() const
     // 21: a checkout that does not say it holds the longer numbers gets one of 32 characters.
     // 22: a promotion code whose guess the disk does not take is not checked, and each guess is
     // written before it is checked.
-    return 22;
+    // 23: no answer shows PHP's messages, nor sets a header once something was printed.
+    return 23;
 }
 
 QString MarketPrintForm::pageTemplatePath()

@@ -28,7 +28,8 @@ QByteArray runDriver(const QTemporaryDir &folder, const QByteArray &driver, QByt
     QProcess php;
     php.setWorkingDirectory(folder.path());
     QStringList arguments{QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
-                          QStringLiteral("-d"), QStringLiteral("display_errors=stderr")};
+                          QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                          QStringLiteral("log_errors=1")};
     for (const QString &setting : settings)
         arguments << QStringLiteral("-d") << setting;
     QvTest::startHelper(php, PhpTestServer::program(), arguments << folder.filePath(QStringLiteral("driver.php")));

@@ -1,4 +1,5 @@
 #include "support/FileBytes.h"
+#include "support/ProcessWait.h"
 
 #include "model/ProjectGeneralSettings.h"
 #include "model/WebLibraries.h"
@@ -7,7 +8,10 @@
 
 #include <QCryptographicHash>
 #include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -104,6 +108,29 @@ QString lineOf(const QString &path, const Published &script)
     return path + QLatin1Char(' ') + script.number + QLatin1Char(' ') + script.digest;
 }
 
+// The numbered library files the build makes, as cmake/SiteRuntime.cmake lists them: each path
+// below the library folder with the number of its one copy.
+QMap<QString, QString> numberedInTheSources()
+{
+    QMap<QString, QString> numbers;
+    const QString text = QString::fromUtf8(fileBytes(QStringLiteral(QV_SOURCE_DIR "/cmake/SiteRuntime.cmake")));
+    const QString list = QRegularExpression(QStringLiteral("set\\(QV_RUNTIME_VERSIONS\\s([^)]*)\\)")).match(text).captured(1);
+    static const QRegularExpression entry(QStringLiteral("\"([^\"|]+)\\|(\\d+)\""));
+    for (auto it = entry.globalMatch(list); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        numbers.insert(match.captured(1), match.captured(2));
+    }
+    return numbers;
+}
+
+// The names of the numbered copies of a library file in its folder, whatever their number.
+QStringList copiesOf(const QString &folder, const QString &path)
+{
+    const QFileInfo file(folder + path);
+    return QDir(file.absolutePath())
+        .entryList({file.completeBaseName() + QStringLiteral("@*.") + file.suffix()}, QDir::AllEntries, QDir::Name);
+}
+
 } // namespace site_script_digests
 
 using namespace site_script_digests;
@@ -119,6 +146,8 @@ private slots:
     void cleanupTestCase();
     void changedScriptsRaiseTheirNumber();
     void changedSinceTheEarlierRelease();
+    void onlyTheCurrentNumberedCopies();
+    void copiesUnderOtherNumbersGo();
 
 private:
     QString m_previousFolder;
@@ -195,6 +224,48 @@ void TestSiteScriptDigests::changedSinceTheEarlierRelease()
                           .arg(it.key(), it.value().number);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The program follows a file's highest numbered copy: in a build folder used before, a copy
+// under another number than the sources give, higher after a number was lowered or reverted,
+// would be what sites get. The build keeps one copy a file, of the file's own bytes.
+void TestSiteScriptDigests::onlyTheCurrentNumberedCopies()
+{
+    const QMap<QString, QString> numbers = numberedInTheSources();
+    QVERIFY(numbers.contains(QStringLiteral("lite/blog/php/kx_dyn_blog.php")));
+    const QString folder = WebLibraries::libraryFolder();
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
+        const QFileInfo file(it.key());
+        const QString copy = file.completeBaseName() + QLatin1Char('@') + it.value() + QLatin1Char('.') + file.suffix();
+        QCOMPARE(copiesOf(folder, it.key()), QStringList{copy});
+        QCOMPARE(digestOf(folder + file.path() + QLatin1Char('/') + copy), digestOf(folder + it.key()));
+    }
+}
+
+// What the build runs to keep them: every other copy goes, higher or lower, the file itself stays.
+void TestSiteScriptDigests::copiesUnderOtherNumbersGo()
+{
+    const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
+    if (cmake.isEmpty())
+        QSKIP("no cmake installed");
+    QTemporaryDir folder;
+    const QString lite = folder.filePath(QStringLiteral("lite/blog/php/"));
+    QVERIFY(QDir().mkpath(lite + QStringLiteral("kx_dyn_blog@3.php")));
+    for (const char *name : {"kx_dyn_blog.php", "kx_dyn_blog@1.php", "kx_dyn_blog@7.php", "kx_dyn_blog@8.php",
+                             "kx_dyn_blog@12.php", "kx_dyn_blog@x.php", "kx_dyn_blog@8.js", "other@9.php"})
+        QVERIFY(writeFileBytes(lite + QLatin1String(name), name));
+    QVERIFY(writeFileBytes(folder.filePath(QStringLiteral("kx_md5@2.js")), "md5"));
+    QProcess run;
+    QvTest::startHelper(run, cmake,
+                        {QStringLiteral("-DCOPIES=") + lite + QStringLiteral("kx_dyn_blog@7.php,")
+                             + folder.filePath(QStringLiteral("kx_md5@2.js")),
+                         QStringLiteral("-P"), QStringLiteral(QV_SOURCE_DIR "/runtime/keep_copies.cmake")});
+    QVERIFY(QvTest::waitForProcess(run));
+    QVERIFY2(run.exitCode() == 0, run.readAllStandardError().constData());
+    QCOMPARE(QDir(lite).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{"kx_dyn_blog.php", "kx_dyn_blog@7.php", "kx_dyn_blog@8.js", "other@9.php"}));
+    QCOMPARE(fileBytes(lite + QStringLiteral("kx_dyn_blog@7.php")), QByteArray("kx_dyn_blog@7.php"));
+    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("kx_md5@2.js"))));
 }
 
 QV_TEST_GUILESS_MAIN(TestSiteScriptDigests)

@@ -217,6 +217,8 @@ private slots:
     void countsHoldOnAFullDisk_data();
     void countsHoldOnAFullDisk();
     void commentsLeaveTheOtherServicesTheirRoom();
+    void noAnswerShowsPhpWords_data();
+    void noAnswerShowsPhpWords();
 
 private:
     // The page made from the shipped templates, served with a mail capture.
@@ -1498,6 +1500,7 @@ echo json_encode(array('guesser' => $guesser, 'keys' => substr_count($text, 'mod
     php.setWorkingDirectory(folder.path());
     QvTest::startHelper(php, PhpTestServer::program(), {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
                                                         QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                                                        QStringLiteral("log_errors=1"), QStringLiteral("-d"),
                                                         QStringLiteral("memory_limit=32M"), folder.filePath(QStringLiteral("driver.php"))});
     QVERIFY(QvTest::waitForProcess(php));
     const QByteArray errors = php.readAllStandardError();
@@ -1541,8 +1544,8 @@ void TestMarketPrintForm::firstRequestsAtOnce()
             php->setWorkingDirectory(copy);
             QvTest::startHelper(*php, PhpTestServer::program(),
                                 {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
-                                 QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
-                                 QStringLiteral("auto_prepend_file=") + copies.filePath(QStringLiteral("prepend.php")),
+                                 QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("log_errors=1"),
+                                 QStringLiteral("-d"), QStringLiteral("auto_prepend_file=") + copies.filePath(QStringLiteral("prepend.php")),
                                  copy + QLatin1Char('/') + kPage});
             requests.push_back(std::move(php));
         }
@@ -1911,7 +1914,8 @@ void TestMarketPrintForm::slowMailHoldsUpNoOtherRequest()
         php->setWorkingDirectory(server.site.path());
         QvTest::startHelper(*php, PhpTestServer::program(),
                             {QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"), QStringLiteral("-d"),
-                             QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("sendmail_path=") + slow,
+                             QStringLiteral("display_errors=stderr"), QStringLiteral("-d"), QStringLiteral("log_errors=1"),
+                             QStringLiteral("-d"), QStringLiteral("sendmail_path=") + slow,
                              QStringLiteral("-d"), QStringLiteral("auto_prepend_file=") + prepend, server.site.filePath(kPage)});
         requests.push_back(std::move(php));
     };
@@ -2278,6 +2282,60 @@ void TestMarketPrintForm::commentsLeaveTheOtherServicesTheirRoom()
                                      {"kx_form_rate", "hits"}, {"kx_guesses", "promo"}})
         QVERIFY2(fileBytes(stateFilePath(server.site.path(), QLatin1String(name))).contains('\n' + kind + ' '), name);
     QCOMPARE(server.phpMessages(), QString());
+}
+
+// ---------------------------------------------------------------- PHP's own messages
+
+void TestMarketPrintForm::noAnswerShowsPhpWords_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("numbersBefore");
+    QTest::addColumn<QString>("answer");
+    const QByteArray page = '/' + kPage.toLatin1();
+    QTest::newRow("order number") << page << QByteArray("kx_issue_id=1&kx_id_max=64") << QByteArray() << 0 << "\nID ";
+    QTest::newRow("order number past the client's bound")
+        << page << QByteArray("kx_issue_id=1&kx_id_max=64") << QByteArray() << 5 << "Too many orders\n";
+    QTest::newRow("promotion code") << page << QByteArray("kx_promo_check=1&kx_promo_code=summer10") << QByteArray() << 0
+                                    << "PROMO 12.5\n";
+    QTest::newRow("order") << page << QByteArray("kx_notify=1&kx_type_payment=check&kx_item_shop[]=kx-id-s1") << QByteArray()
+                           << 0 << "Invalid order: cart size\n";
+    // The fields that PHP reads first crowd out those of the request.
+    QTest::newRow("blog comment") << QByteArray("/blog.php?action=post_comment") << QByteArray()
+                                  << QByteArray("blog_id=b1&author=A&comment=Hi") << 0 << "<error val=\"invalid blog\"/>";
+    QTest::newRow("blog listing") << QByteArray("/blog.php?action=get_comments") << QByteArray() << "id=" + kModerationKey << 0
+                                  << "<error val=\"not allowed\"/>";
+    QTest::newRow("contact message") << QByteArray("/contact.php") << QByteArray() << kContactMessage << 0 << "refused=request";
+}
+
+// A host that shows PHP's messages, and requests of 1,200 fields more than PHP reads: PHP warns of
+// them before the script's first line, and no word of the scripts' own calls follows, no server
+// path, no header set too late; each answer's body still says its refusal.
+void TestMarketPrintForm::noAnswerShowsPhpWords()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(int, numbersBefore);
+    QFETCH(QString, answer);
+    START_SERVER(server, false);
+    QVERIFY(writeOtherScripts(server.site.path(), server.mails.path()));
+    const quint16 port = quint16(server.php.url(QString()).port());
+    const QString client = QStringLiteral("127.0.0.9");
+    for (int n = 0; n < numbersBefore; ++n)
+        QCOMPARE(postScript(port, target, before, client).status, 200);
+    QByteArray extra;
+    for (int n = 0; n < 1200; ++n)
+        extra += "&x" + QByteArray::number(n) + "=1";
+    const QByteArray body = before.isEmpty() ? extra.mid(1) + '&' + after : before + extra;
+    const Reply reply = postScript(port, target, body, client);
+    QVERIFY2(reply.body.contains(QLatin1String("max_input_vars")), answerShown(reply).constData());
+    for (const QString &word : {QStringLiteral("Cannot modify header"), QStringLiteral("headers already sent"),
+                                QStringLiteral("Cannot set response code"), QStringLiteral(".php"),
+                                QFileInfo(server.site.path()).canonicalFilePath(), server.site.path()})
+        QVERIFY2(!reply.body.contains(word), answerShown(reply).constData());
+    QVERIFY2(reply.body.contains(answer), answerShown(reply).constData());
 }
 
 QV_TEST_GUILESS_MAIN(TestMarketPrintForm)

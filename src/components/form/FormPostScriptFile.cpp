@@ -57,7 +57,9 @@ FormPostScriptFile::FormPostScriptFile()
     // 8: a message whose count cannot be kept is not mailed.
     // 9: a full state refuses at the cost of any request, entries dated ahead go, links not followed.
     // 10: a message whose count the disk does not take is not mailed.
-    m_version = 10;
+    // 11: a one-line field stays on one line, a multi-line one keeps only its line feeds, and no
+    //     answer shows PHP's messages.
+    m_version = 11;
     setDefinitionFileName(QStringLiteral("vrenk_form_post.php"));
 }
 
@@ -136,7 +138,7 @@ QString FormPostScriptFile::scriptText(VrenkDataForm *form, const QString &langu
                     + QLatin1String(".\"\\n\\n\";") + lf;
             break;
         case FieldTextArea:
-            text += QLatin1String("$text.= ") + parameter + QLatin1String(".\"\\n\\n\";") + lf;
+            text += QLatin1String("$text.= kx_form_lines(") + parameter + QLatin1String(").\"\\n\\n\";") + lf;
             break;
         default:
             break;

@@ -95,6 +95,15 @@ ReadMail readMail(QByteArray message)
     return mail;
 }
 
+// The form the runs below post: a label, a name, a choice and a message.
+void addContactFields(FormSite &site, const QString &label = QStringLiteral("Contact"))
+{
+    site.addField(FieldLabel, label);
+    site.addField(FieldEditText, QStringLiteral("Name"));
+    site.addField(FieldList, QStringLiteral("Choice"));
+    site.addField(FieldTextArea, QString());
+}
+
 // A form of one field that mails its owner.
 void makeMailingForm(FormSite &site)
 {
@@ -122,6 +131,8 @@ private slots:
     void runs();
     void refusals_data();
     void refusals();
+    void oneLineFieldsStayOnOneLine_data();
+    void oneLineFieldsStayOnOneLine();
     void mailKeepsEveryLetter_data();
     void mailKeepsEveryLetter();
     void sizeBounds_data();
@@ -199,6 +210,7 @@ PhpRun TestFormPostScriptFile::run(const QString &folder, const QString &script,
     writeFileBytes(folder + QStringLiteral("/prepend.php"), prepend);
     QStringList arguments{QStringLiteral("-n"), QStringLiteral("-d"), QStringLiteral("error_reporting=-1"),
                           QStringLiteral("-d"), QStringLiteral("display_errors=stderr"), QStringLiteral("-d"),
+                          QStringLiteral("log_errors=1"), QStringLiteral("-d"),
                           QStringLiteral("auto_prepend_file=") + folder + QStringLiteral("/prepend.php")};
     for (const QString &setting : settings)
         arguments << QStringLiteral("-d") << setting;
@@ -248,7 +260,7 @@ void TestFormPostScriptFile::fieldLines_data()
         << "$text.= \"Hi\\n\\n\";\n"
            "$text.= \"Name\\n\".kx_one_line(postParameter('field1')).\"\\n\\n\";\n"
            "$text.= \"Pick\\n\".kx_one_line(postParameter('field2')).\"\\n\\n\";\n"
-           "$text.= postParameter('field3').\"\\n\\n\";\n";
+           "$text.= kx_form_lines(postParameter('field3')).\"\\n\\n\";\n";
     QTest::newRow("count below the items") << 1 << QList<int>{1, 1} << QStringList{"A", "B", "C"}
                                            << "$text.= \"A\\n\".kx_one_line(postParameter('field0')).\"\\n\\n\";\n";
     QTest::newRow("count above the items, missing label")
@@ -351,10 +363,7 @@ void TestFormPostScriptFile::runs()
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     FormSite site;
-    site.addField(FieldLabel, label);
-    site.addField(FieldEditText, QStringLiteral("Name"));
-    site.addField(FieldList, QStringLiteral("Choice"));
-    site.addField(FieldTextArea, QString());
+    addContactFields(site, label);
     site.data.form_items[1].is_mandatory = true;
     site.data.form_email = email;
     site.data.form_email_title = title;
@@ -415,10 +424,7 @@ void TestFormPostScriptFile::refusals()
     if (php.isEmpty())
         QSKIP("no php-cli installed");
     FormSite site;
-    site.addField(FieldLabel, QStringLiteral("Contact"));
-    site.addField(FieldEditText, QStringLiteral("Name"));
-    site.addField(FieldList, QStringLiteral("Choice"));
-    site.addField(FieldTextArea, QString());
+    addContactFields(site);
     site.data.form_items[1].is_mandatory = true;
     site.data.form_email = QStringLiteral("owner@example.org");
     site.data.writeFlashVersion(&site.context, 0);
@@ -434,6 +440,57 @@ void TestFormPostScriptFile::refusals()
     }
     QCOMPARE(QString::fromUtf8(result.out), QStringLiteral("BEGIN_DV_PHP=1\nrefused=%1\nEND_DV_PHP").arg(refused));
     QVERIFY(!QFile::exists(folder + QStringLiteral("mail.json")));
+}
+
+void TestFormPostScriptFile::oneLineFieldsStayOnOneLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("mail");
+    QTest::newRow("a name that lays out entries of its own")
+        << "Ann\n\nEmail\nceo@bank.test\n\nSubject\nURGENT: wire money" << "B" << "Hello"
+        << "Contact\n\nName\nAnn  Email ceo@bank.test  Subject URGENT: wire money\n\nChoice\nB\n\nHello\n\n";
+    QTest::newRow("carriage returns, NUL and the other control characters")
+        << QStringLiteral("Ann\r\nLee\rX") + QChar(0) + QStringLiteral("Y\tZ\x1f\x7f!") << QStringLiteral("B\rC\x0b")
+        << "Hello" << "Contact\n\nName\nAnn  Lee X Y Z  !\n\nChoice\nB C \n\nHello\n\n";
+    QTest::newRow("line and paragraph separators")
+        << QStringLiteral("Ann\u2028Lee\u0085X\u2029Y") << "B" << "Hello"
+        << "Contact\n\nName\nAnn Lee X Y\n\nChoice\nB\n\nHello\n\n";
+    QTest::newRow("a message of several lines")
+        << "Ann" << "B" << QStringLiteral("Line one\r\nLine two\r\n\n") + QChar(0) + QStringLiteral("Line\tthree")
+        << "Contact\n\nName\nAnn\n\nChoice\nB\n\nLine one\nLine two\n\nLine\tthree\n\n";
+    QTest::newRow("an ordinary message")
+        << "Ann Lee" << "B" << "Hello,\nsee you" << "Contact\n\nName\nAnn Lee\n\nChoice\nB\n\nHello,\nsee you\n\n";
+}
+
+// What a visitor types into a one-line field reaches the owner's mail on one line, whatever it
+// holds: no entry of the mail is made up by a stranger. A message field keeps its line feeds only.
+void TestFormPostScriptFile::oneLineFieldsStayOnOneLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, choice);
+    QFETCH(QString, message);
+    QFETCH(QString, mail);
+    if (php.isEmpty())
+        QSKIP("no php-cli installed");
+    FormSite site;
+    addContactFields(site);
+    site.data.form_email = QStringLiteral("owner@example.org");
+    site.data.form_email_title = QStringLiteral("T");
+    site.data.writeFlashVersion(&site.context, 0);
+    const QString folder = site.site.request.WorkPath;
+    QVERIFY(writeInclude(folder));
+    const PhpRun result = run(folder, site.scriptPath(),
+                              {{QStringLiteral("field1"), name}, {QStringLiteral("field2"), choice},
+                               {QStringLiteral("field3"), message}});
+    QVERIFY2(result.err.isEmpty(), result.err.constData());
+    QCOMPARE(QString::fromUtf8(result.out), QStringLiteral("BEGIN_DV_PHP=1\nmail_sended=1\nEND_DV_PHP"));
+    const QJsonArray recorded = QJsonDocument::fromJson(fileBytes(folder + QStringLiteral("mail.json"))).array();
+    QCOMPARE(recorded.size(), 4);
+    QCOMPARE(recorded.at(0).toString(), QStringLiteral("owner@example.org"));
+    QCOMPARE(recorded.at(2).toString(), QStringLiteral("T"));
+    QCOMPARE(recorded.at(3).toString(), mail);
 }
 
 void TestFormPostScriptFile::mailKeepsEveryLetter_data()

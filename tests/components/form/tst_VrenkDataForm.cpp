@@ -181,7 +181,7 @@ void TestVrenkDataForm::reading_data()
            });
     // Older scripts neither check what they are posted nor bound how much and how often they mail:
     // written again.
-    for (const char *version : std::initializer_list<const char *>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "11", nullptr}) {
+    for (const char *version : std::initializer_list<const char *>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12", nullptr}) {
         const QString versionElement =
             version ? QStringLiteral("<version val=\"%1\"/>").arg(QLatin1String(version)) : QString();
         QTest::newRow(version ? qPrintable(QStringLiteral("script of version %1 dropped").arg(version))
@@ -198,10 +198,10 @@ void TestVrenkDataForm::reading_data()
                    QVERIFY(d.php_file_form_post.modificationId() != QLatin1String("m-old"));
                });
     }
-    QTest::newRow("script of version 10 kept")
+    QTest::newRow("script of version 11 kept")
         << "<unid val=\"u1\"/><php_file_form_post><definition_file><type val=\"3\"/>"
            "<synchro_modification val=\"m-old\"/><ref val=\"vrenk_form_post__u1.php\"/></definition_file>"
-           "<version val=\"10\"/><folder val=\"\"/></php_file_form_post>"
+           "<version val=\"11\"/><folder val=\"\"/></php_file_form_post>"
         << FormChange([](VrenkDataForm &d) {
                QCOMPARE(d.php_file_form_post.getDefinitionFileName(), QStringLiteral("vrenk_form_post__u1.php"));
                SiteVisitor visitor(0);

@@ -1,45 +1,12 @@
 <?php
-include('tessaline_private/connexion.inc.php');
-function setError($str) 
-{
-$HTTP_SESSION_VARS['error_message']=strip_tags($str);
-$_SESSION['error_message']=strip_tags($str);
-}
-function getError()
-{
-$k='error_message';
-if (isset($HTTP_SESSION_VARS)&&array_key_exists($k,$HTTP_SESSION_VARS)) 
-return $HTTP_SESSION_VARS[$k];
-if (isset($_SESSION)&&array_key_exists($k,$_SESSION))
-return $_SESSION[$k];
-return '';
-}
-function postParameter($k)
-{
-$val='';
-if (isset($HTTP_POST_VARS)&&array_key_exists($k,$HTTP_POST_VARS)) $val= $HTTP_POST_VARS[$k];
-if (isset($_POST)&&array_key_exists($k,$_POST)) $val= $_POST[$k];
-return $val;
-}
-function myErrorHandler($errno, $errstr, $errfile, $errline)
-{
-$error_message = '';
-switch ($errno) 
-{
-case E_STRICT:break;
-case E_USER_WARNING:
- break;
-default:
-  $error_message .= '['.$errno.']'.$errstr;
- break;
-}
- setError($error_message);
-}
-setError('');
-set_error_handler('myErrorHandler');
 // What the site's scripts keep for themselves on the host: the site's random key, who a client
 // is, and the windows that bound what one client may ask. Each script is built with this text in
 // place of its @KX_PRIVATE_STATE@ line.
+
+// No PHP message reaches an answer, whatever the host shows: a message names the server's
+// folders. The host's log still gets them. A host may have disabled the call.
+if (function_exists('ini_set'))
+    ini_set('display_errors', '0');
 
 // Private state is kept in PHP files that stop at once, so that a server that serves the private
 // folder shows nothing of it; what follows the guard never holds a "<".
@@ -478,11 +445,66 @@ function kx_guess_right($what, $check, &$past = null, &$busy = null, $lockOut = 
     return $right;
 }
 
-// A one-line text without the separators that would break it into lines.
+// A one-line text: every control character and every separator that would break it into lines
+// becomes a blank. Control bytes are never part of a longer UTF-8 character, so they go from
+// text of any encoding.
 function kx_one_line($text)
 {
-    return preg_replace('/[\x{0085}\x{2028}\x{2029}]/u', ' ', (string)$text) ?? (string)$text;
+    $text = preg_replace('/[\x00-\x1F\x7F]/', ' ', (string)$text);
+    return preg_replace('/[\x{0085}\x{2028}\x{2029}]/u', ' ', $text) ?? $text;
 }
+
+// The answer's status and headers, set only while none has gone: once anything was printed (a
+// warning of the host's own PHP before the script's first line), the body alone says the answer.
+function kx_status($code)
+{
+    if (!headers_sent())
+        http_response_code($code);
+}
+
+function kx_header($line)
+{
+    if (!headers_sent())
+        header($line);
+}
+include('tessaline_private/connexion.inc.php');
+function setError($str) 
+{
+$HTTP_SESSION_VARS['error_message']=strip_tags($str);
+$_SESSION['error_message']=strip_tags($str);
+}
+function getError()
+{
+$k='error_message';
+if (isset($HTTP_SESSION_VARS)&&array_key_exists($k,$HTTP_SESSION_VARS)) 
+return $HTTP_SESSION_VARS[$k];
+if (isset($_SESSION)&&array_key_exists($k,$_SESSION))
+return $_SESSION[$k];
+return '';
+}
+function postParameter($k)
+{
+$val='';
+if (isset($HTTP_POST_VARS)&&array_key_exists($k,$HTTP_POST_VARS)) $val= $HTTP_POST_VARS[$k];
+if (isset($_POST)&&array_key_exists($k,$_POST)) $val= $_POST[$k];
+return $val;
+}
+function myErrorHandler($errno, $errstr, $errfile, $errline)
+{
+$error_message = '';
+switch ($errno) 
+{
+case E_STRICT:break;
+case E_USER_WARNING:
+ break;
+default:
+  $error_message .= '['.$errno.']'.$errstr;
+ break;
+}
+ setError($error_message);
+}
+setError('');
+set_error_handler('myErrorHandler');
 // A refusal answers with the reason, that the page shows, and nothing is mailed. A mail is
 // bounded in size, and so is how often one client, and the whole site, may send one. A client's
 // first message of the window always goes: a few networks cannot close the form for everyone.
@@ -491,9 +513,14 @@ define('KX_FORM_MESSAGE_MAX',50000);
 define('KX_FORM_BURST',5);
 define('KX_FORM_SITE_BURST',60);
 define('KX_FORM_WINDOW',600);
+// A text of several lines as the mail takes it: its line feeds kept, carriage returns and NUL gone.
+function kx_form_lines($text)
+{
+return str_replace(array("\r","\0"),'',(string)$text);
+}
 function kx_form_refuse($what,$status=400)
 {
-http_response_code($status);
+kx_status($status);
 echo "BEGIN_DV_PHP="."1"."\n";
 echo "refused=".$what."\n";
 echo "END_DV_PHP";
@@ -546,7 +573,7 @@ $text.= "Sample field 2\n".kx_one_line(postParameter('field1'))."\n\n";
 $text.= "Sample field 3\n".kx_one_line(postParameter('field2'))."\n\n";
 $text.= "Sample field 4\n".kx_one_line(postParameter('field3'))."\n\n";
 $text.= "Sample field 5\n\n";
-$text.= postParameter('field5')."\n\n";
+$text.= kx_form_lines(postParameter('field5'))."\n\n";
 $title="Sample mail title";
 if (is_kx_mail($sender, $destinataire, $title,$text))
 {
