@@ -762,7 +762,8 @@ void tst_MainWindowBackup::takenSettingsKeepTheServersTls_data()
 // A web space publishes over TLS to a server; settings for that server saved before it was seen
 // with TLS are taken from a backup or an imported site, and the server then offers no TLS: the
 // password never goes to it in clear, in this run or once user.xml is read again at a start. A
-// certificate the backup holds is not taken in place of the remembered one.
+// certificate the backup holds is not taken in place of the remembered one, and settings that
+// differ in nothing else are not offered at all.
 void tst_MainWindowBackup::takenSettingsKeepTheServersTls()
 {
     QFETCH(bool, import);
@@ -812,6 +813,8 @@ void tst_MainWindowBackup::takenSettingsKeepTheServersTls()
     QCOMPARE(stored().internet_adress, carried.internet_adress);
     QCOMPARE(stored().ftp_settings.certificate, remembered);
     QVERIFY(stored().ftp_settings.uses_tls);
+    if (onlyTlsDiffers)
+        return;
 
     // The server no longer offers TLS, and this run no longer holds what it saw of it.
     QVERIFY(server.start(QStringLiteral("plain")));
