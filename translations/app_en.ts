@@ -1910,6 +1910,18 @@
         <source>Bad Credentials</source>
         <translation>Bad Credentials</translation>
     </message>
+    <message>
+        <source>The login to %1 failed: %2</source>
+        <translation>The login to %1 failed: %2</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer at the login.</source>
+        <translation>The server %1 did not answer at the login.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>The server %1 stopped answering.</translation>
+    </message>
 </context>
 <context>
     <name>VFSLocal</name>
@@ -5229,10 +5241,6 @@ Click on &quot;Details&quot; for more information.</translation>
 </context>
 <context>
     <name>AsyncConnectionTest</name>
-    <message>
-        <source>The login to %1 failed: %2</source>
-        <translation>The login to %1 failed: %2</translation>
-    </message>
     <message>
         <source>Stop Test</source>
         <translation>Stop Test</translation>

@@ -2019,6 +2019,18 @@
         <source>Bad Credentials</source>
         <translation>Identifiants incorrects</translation>
     </message>
+    <message>
+        <source>The login to %1 failed: %2</source>
+        <translation>L&apos;identification auprès de %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer at the login.</source>
+        <translation>Le serveur %1 n&apos;a pas répondu lors de la connexion.</translation>
+    </message>
+    <message>
+        <source>The server %1 stopped answering.</source>
+        <translation>Le serveur %1 a cessé de répondre.</translation>
+    </message>
 </context>
 <context>
     <name>VFSLocal</name>
@@ -5459,10 +5471,6 @@ Cliquez sur « Détails » pour plus d&apos;informations.</translation>
 </context>
 <context>
     <name>AsyncConnectionTest</name>
-    <message>
-        <source>The login to %1 failed: %2</source>
-        <translation>L&apos;identification auprès de %1 a échoué : %2</translation>
-    </message>
     <message>
         <source>Stop Test</source>
         <translation>Arrêter le test</translation>

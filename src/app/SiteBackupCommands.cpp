@@ -22,6 +22,7 @@
 #include "util/FileSystemUtil.h"
 #include "util/SystemInfo.h"
 #include "util/Translations.h"
+#include "webspaces/MakeVFSConnexionSettings.h"
 #include "widgets/ModalRunner.h"
 #include "widgets/StylizedMessageBox.h"
 
@@ -546,7 +547,14 @@ void SiteBackupCommands::importWebSite()
 void SiteBackupCommands::offerConnexionSettings(const SitePublicationSettings &carried, UserSettings *userSettings,
                                                 ApplicationSettings *applicationSettings)
 {
-    if (!userSettings || carried.equals(&userSettings->getCustomConnectionSettings()))
+    if (!userSettings)
+        return;
+    const SitePublicationSettings &current = userSettings->getCustomConnectionSettings();
+    // What is known of a server's TLS is the server's: settings saved before it was seen, or after
+    // the choice of FTP without it, never let the password go in clear to that server again.
+    SitePublicationSettings offered = carried;
+    keepKnownTls(offered, current, userSettings->getName());
+    if (offered.equals(&current))
         return;
     const int answer = StylizedMessageBox::question(
         &window, QString(),
@@ -554,7 +562,7 @@ void SiteBackupCommands::offerConnexionSettings(const SitePublicationSettings &c
         QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::NoButton);
     if (answer != QDialogButtonBox::Yes)
         return;
-    userSettings->setCustomConnectionSettings(carried);
+    userSettings->setCustomConnectionSettings(offered);
     if (saveUserSettings(userSettings, &window) && applicationSettings)
         saveApplicationSettings(&window);
     // The session still holds the web space of the former settings: publishing would go there.

@@ -191,6 +191,12 @@ int AsyncVFS::getLastErrorKind()
     return vfs ? vfs->getLastErrorKind() : int(VirtualFileSystem::InvalidAccount);
 }
 
+QString AsyncVFS::getFailureText()
+{
+    QMutexLocker lock(&mutex);
+    return vfs ? vfs->failureText() : QString();
+}
+
 bool AsyncVFS::isStopped()
 {
     QMutexLocker lock(&mutex);

@@ -48,6 +48,8 @@ public:
     bool isAborted();
     QString getLastErrorText();
     int getLastErrorKind();
+    // See VirtualFileSystem::failureText; empty without a back-end.
+    QString getFailureText();
     bool isStopped();
 
 signals:

@@ -21,6 +21,13 @@ public:
     bool operator==(const CustomConnexionSettings &other) const;
     bool operator!=(const CustomConnexionSettings &other) const { return !operator==(other); }
 
+    // The host as the client connects to it: a scheme in front ("ftp://", "ftpes://") is no part of it.
+    static QString hostName(const QString &host);
+    QString hostName() const { return hostName(host); }
+    // What is known of a server's TLS belongs to the server: to that name, in any case, and the port.
+    static QString serverKey(const QString &host, quint16 port);
+    QString serverKey() const { return serverKey(host, port); }
+
     QString login;
     // Held in clear in memory only; it arrives decrypted from the site's settings.
     QString password;

@@ -11,6 +11,15 @@ class FtpConnectionSettings : public XmlMapping
 public:
     void map(XmlMappingStream &stream) override;
 
+    // The server is known to protect its login with TLS: marked so, or known by a certificate.
+    bool knowsTls() const { return uses_tls || !certificate.isEmpty(); }
+    // The certificate the server is known by from now on: a server known by one uses TLS.
+    void rememberCertificate(const QString &fingerprint)
+    {
+        certificate = fingerprint;
+        uses_tls = true;
+    }
+
     QString host;
     int port = 21;
     bool passive_mode = true;

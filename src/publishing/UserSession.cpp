@@ -2,6 +2,7 @@
 
 #include "model/WebProject.h"
 #include "publishing/CreateVirtualFileSystem.h"
+#include "publishing/SitePublicationSettings.h"
 #include "publishing/VirtualFileSystem.h"
 
 #include <memory>
@@ -22,8 +23,9 @@ void UserSession::rememberCertificate(const QString &name, const QString &finger
 {
     if (name != userName)
         return;
-    webSpace.setCertificate(fingerprint);
-    webSpace.setUsesTls(true);
+    FtpConnectionSettings known;
+    known.rememberCertificate(fingerprint);
+    webSpace.takeTlsKnowledge(known);
 }
 
 bool UserSession::setWebSpace(const QString &name, const WebSpace &space)

@@ -111,6 +111,19 @@ bool VirtualFileSystem::isRefusedAtLogin()
     return false;
 }
 
+QString VirtualFileSystem::failureText()
+{
+    const QString host = getConnectionSettings().hostName();
+    if (getLastErrorKind() == TimedOut)
+        return isSilentAtLogin() ? tr("The server %1 did not answer at the login.").arg(host)
+                                 : tr("The server %1 stopped answering.").arg(host);
+    const QString text = getLastErrorText();
+    if (!isRefusedAtLogin())
+        return text;
+    // The login comes with the first command: the step's own words before the reason are not the login's.
+    return tr("The login to %1 failed: %2").arg(host, text.trimmed().section(QLatin1Char('\n'), -1).trimmed());
+}
+
 int VirtualFileSystem::getLastErrorKind()
 {
     QMutexLocker locker(&stateLock);

@@ -65,6 +65,9 @@ public:
     virtual bool isSilentAtLogin();
     // The last operation failed because the login to the server did not go through.
     virtual bool isRefusedAtLogin();
+    // The last failure as the hosting dialogs tell it: a refused login as the login's, a silent
+    // server as silent, anything else in the back-end's own words.
+    QString failureText();
     virtual VFSInformations getInformations();
     virtual VirtualFileList list(const QString &path) = 0;
     virtual VirtualFileList listRemote(const QString &path) = 0;

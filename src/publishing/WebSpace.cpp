@@ -29,8 +29,7 @@ bool WebSpace::build(const QString &name, const SitePublicationSettings &setting
 {
     *this = WebSpace();
     userName = name;
-    certificate = settings.ftp_settings.certificate;
-    tls = settings.ftp_settings.uses_tls;
+    takeTlsKnowledge(settings.ftp_settings);
     publicationType = settings.type_publication;
     localFolder = settings.local_path;
 
@@ -110,6 +109,12 @@ bool WebSpace::build(const QString &name, const SitePublicationSettings &setting
     constraints.add(ConstraintProperty(QStringLiteral("dynamic_pages_support.id_modification"),
                                        settings.dynamic_page_id_modification));
     return true;
+}
+
+void WebSpace::takeTlsKnowledge(const FtpConnectionSettings &ftp)
+{
+    certificate = ftp.certificate;
+    tls = ftp.uses_tls;
 }
 
 bool WebSpace::getSite(int index, WebSiteEntry &out) const

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+class FtpConnectionSettings;
 class HostDefinition;
 class SitePublicationSettings;
 
@@ -30,7 +31,8 @@ public:
     void setCertificate(const QString &fingerprint) { certificate = fingerprint; }
     // The FTP server protected a login with TLS: it gets none without it.
     bool usesTls() const { return tls; }
-    void setUsesTls(bool value) { tls = value; }
+    // What the web space knows of its FTP server's TLS, as FTP settings hold it.
+    void takeTlsKnowledge(const FtpConnectionSettings &ftp);
     QString getAccountLogin() const { return accountLogin; }
     QString getUserName() const { return userName; }
     QString getCustomPath() const { return customPath; }

@@ -1,6 +1,7 @@
 #include "webspaces/AsyncConnectionTest.h"
 
 #include "publishing/CreateVirtualFileSystem.h"
+#include "publishing/FtpCommander.h"
 #include "publishing/VirtualFileSystem.h"
 #include "webspaces/MakeVFSConnexionSettings.h"
 
@@ -44,6 +45,13 @@ void AsyncConnectionTest::start(const QString &testName, const SitePublicationSe
     // is never forgotten.
     aborted = false;
     QThread::start();
+}
+
+void AsyncConnectionTest::setSilenceLimit(int ms)
+{
+    QMutexLocker lock(&mutex);
+    if (!isRunning())
+        silenceLimitMs = ms;
 }
 
 void AsyncConnectionTest::abort()
@@ -107,6 +115,10 @@ void AsyncConnectionTest::runTest()
         return;
     }
 
+    if (silenceLimitMs > 0) {
+        if (auto *commander = backEnd->findChild<FtpCommander *>())
+            commander->setTimeoutInterval(silenceLimitMs);
+    }
     if (!backEnd->connect(makeVFSConnexionSettingsForSite(settings, name))) {
         emit error(tr("Can't connect to host."));
         return;
@@ -127,15 +139,8 @@ void AsyncConnectionTest::runTest()
         return;
 
     emit clearLabel();
-    QString failure;
-    if (!outcome && backEnd->isRefusedAtLogin()) {
-        // The login comes with the test file: nothing was put, and the reason is the login's.
-        const QString reason = backEnd->getLastErrorText().trimmed().section(QLatin1Char('\n'), -1).trimmed();
-        const QString host = backEnd->getConnectionSettings().host.section(QLatin1String("://"), -1);
-        failure = tr("The login to %1 failed: %2").arg(host, reason);
-    } else if (!outcome) {
-        failure = backEnd->getLastErrorText();
-    }
+    // The login comes with the test file: a refusal or a silence there put nothing.
+    const QString failure = outcome ? QString() : backEnd->failureText();
     const QString format = QStringLiteral("<img src=\"%1\" width=\"16\" height=\"16\"> %2");
     // Shown as rich text: a server's words such as "<user>" stay words.
     emit setTextLabel(outcome ? format.arg(QStringLiteral(":/mod_backup/ok.png"), tr("Success"))

@@ -30,6 +30,10 @@ public:
 
     static QString testFileName();
 
+    // How long an FTP server that says nothing is waited for, from the next test on; 0 for the
+    // back-end's own bound. Ignored while a test runs.
+    void setSilenceLimit(int ms);
+
 public slots:
     // Dropped while a test runs.
     void start(const QString &name, const SitePublicationSettings &settings);
@@ -57,4 +61,5 @@ private:
     SitePublicationSettings settings;
     QPointer<VirtualFileSystem> vfs;
     std::atomic<bool> aborted{false};
+    int silenceLimitMs = 0;
 };

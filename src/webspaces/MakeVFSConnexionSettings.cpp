@@ -44,3 +44,15 @@ CustomConnexionSettings makeVFSConnexionSettingsForSite(const SitePublicationSet
     qDebug("can't read customsettings");
     return CustomConnexionSettings(QString(), QString());
 }
+
+void keepKnownTls(SitePublicationSettings &taken, const SitePublicationSettings &known, const QString &name)
+{
+    if (!known.ftp_settings.knowsTls())
+        return;
+    const CustomConnexionSettings server = makeVFSConnexionSettingsForSite(known, name);
+    const CustomConnexionSettings other = makeVFSConnexionSettingsForSite(taken, name);
+    if (server.host.isEmpty() || server.serverKey() != other.serverKey())
+        return;
+    taken.ftp_settings.certificate = known.ftp_settings.certificate;
+    taken.ftp_settings.uses_tls = true;
+}

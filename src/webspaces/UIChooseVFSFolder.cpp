@@ -175,7 +175,7 @@ void UIChooseVFSFolder::asyncVFS_commandFinished(const QString &command, bool su
             asyncVFS->listRemote(m_currentFolder);
         return;
     }
-    QString text = asyncVFS->getLastErrorText();
+    QString text = asyncVFS->getFailureText();
     if (asyncVFS->isAborted())
         text += tr("\nAbort by user.");
     inform(text);

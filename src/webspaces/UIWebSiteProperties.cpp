@@ -492,7 +492,7 @@ void UIWebSiteProperties::updateCertificateButton()
     m_certificateButton->setVisible(!fingerprint.isEmpty());
     m_certificateButton->setToolTip(tr("The FTP server is known by the certificate with the SHA-256 fingerprint %1")
                                         .arg(fingerprint));
-    const bool tls = !fingerprint.isEmpty() || m_settings.ftp_settings.uses_tls;
+    const bool tls = m_settings.ftp_settings.knowsTls();
     m_plainFtpButton->setVisible(tls);
     QRect area = m_testArea->geometry();
     area.setBottom(tls ? m_plainFtpButton->geometry().top() - 4 : m_testAreaBottom);
@@ -511,7 +511,7 @@ void UIWebSiteProperties::takeRememberedCertificate()
     const QString stored = storedCertificate();
     if (stored != m_certificateBeforeTest) {
         m_settings.ftp_settings.certificate = stored;
-        m_settings.ftp_settings.uses_tls = m_settings.ftp_settings.uses_tls || !stored.isEmpty();
+        m_settings.ftp_settings.uses_tls = m_settings.ftp_settings.knowsTls();
     }
     updateCertificateButton();
 }

@@ -53,9 +53,7 @@ void WebSpaceCertificateTrust::remember(const QString &webSpace, const QString &
             UserSettings *user = ApplicationSettings::instance()->getUserSettings(webSpace, false);
             if (!user)
                 return;
-            FtpConnectionSettings &ftp = user->getCustomConnectionSettings().ftp_settings;
-            ftp.certificate = fingerprint;
-            ftp.uses_tls = true;
+            user->getCustomConnectionSettings().ftp_settings.rememberCertificate(fingerprint);
             QString error;
             if (!user->save(&error))
                 qWarning("The certificate of web space %s could not be kept: %s", qPrintable(webSpace),

@@ -197,7 +197,7 @@ void WebSpaceManagementDialog::asyncVFS_commandFinished(const QString &name, boo
 
 void WebSpaceManagementDialog::logError()
 {
-    onInfoConsole(tr("ERROR") + QStringLiteral(" :") + connection->getLastErrorText());
+    onInfoConsole(tr("ERROR") + QStringLiteral(" :") + connection->getFailureText());
     if (connection->isAborted())
         onInfoConsole(tr("ERROR") + QStringLiteral(" :") + tr("Abort by user"));
 }

@@ -13,6 +13,7 @@
 #include "references/VirtualFolderNode.h"
 #include "model/WebPageData.h"
 #include "generation/WebSiteSynchronizationStatus.h"
+#include "publishing/FtpClient.h"
 #include "publishing/PublicationJournal.h"
 #include "publishing/PublicationMarker.h"
 #include "publishing/PublicationRequest.h"
@@ -403,6 +404,10 @@ private slots:
     void backupHoldingSettingsIsOwnerOnly();
     void restoreReplacesTheSite();
     void restoreProposesABackupThatExists();
+    void takenSettingsKeepTheServersTls_data();
+    void takenSettingsKeepTheServersTls();
+    void takenSettingsForAnotherServer_data();
+    void takenSettingsForAnotherServer();
     void restoredSitePublishesWhatDiffers_data();
     void restoredSitePublishesWhatDiffers();
     void restoredRecordKeepsItsJournal_data();
@@ -740,6 +745,138 @@ void tst_MainWindowBackup::restoreReplacesTheSite()
     QVERIFY(reread.loadFromFile(UserSettings::getSettingsFilePath(kBackupUser), reread.tagName()));
     QCOMPARE(reread.getCustomConnectionSettings().host_code, QStringLiteral("carried"));
     QVERIFY(!QFile::exists(site() + "connexion_settings.xml"));
+}
+
+void tst_MainWindowBackup::takenSettingsKeepTheServersTls_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<QString>("carriedCertificate");
+    QTest::addColumn<bool>("onlyTlsDiffers");
+    QTest::newRow("restore, settings saved before TLS was seen") << false << QString() << false;
+    QTest::newRow("import, settings saved before TLS was seen") << true << QString() << false;
+    // Nothing to ask then.
+    QTest::newRow("restore, only TLS differs, with a certificate of its own")
+        << false << QStringLiteral("AA:BB:CC") << true;
+}
+
+// A web space publishes over TLS to a server; settings for that server saved before it was seen
+// with TLS are taken from a backup or an imported site, and the server then offers no TLS: the
+// password never goes to it in clear, in this run or once user.xml is read again at a start. A
+// certificate the backup holds is not taken in place of the remembered one, and settings that
+// differ in nothing else are not offered at all.
+void tst_MainWindowBackup::takenSettingsKeepTheServersTls()
+{
+    QFETCH(bool, import);
+    QFETCH(QString, carriedCertificate);
+    QFETCH(bool, onlyTlsDiffers);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("tls")));
+    const SitePublicationSettings connection = ftpConnection(server);
+    openSite(QString(), {}, &connection);
+    publish();
+    QCOMPARE(answers.publicationStatus, int(Publisher::Success));
+    const auto stored = [] {
+        UserSettings reread;
+        reread.loadFromFile(UserSettings::getSettingsFilePath(kBackupUser), reread.tagName());
+        return reread.getCustomConnectionSettings();
+    };
+    QTRY_VERIFY(!stored().ftp_settings.certificate.isEmpty());
+    const QString remembered = stored().ftp_settings.certificate;
+    QVERIFY(stored().ftp_settings.uses_tls);
+
+    SitePublicationSettings carried = connection;
+    if (!onlyTlsDiffers)
+        carried.internet_adress = QStringLiteral("http://127.0.0.1/carried/");
+    if (!carriedCertificate.isEmpty())
+        carried.ftp_settings.rememberCertificate(carriedCertificate);
+    const QString carriedFile = home->home() + "/carried.xml";
+    QVERIFY(carried.saveToFile(carriedFile, "ConnexionSettings"));
+    answers.boxAnswers = {"yes"};
+    if (!onlyTlsDiffers)
+        answers.boxAnswers << "yes";
+    if (import) {
+        const QString source = home->home() + QStringLiteral("/imported/");
+        FileSystemUtil::removeDirectory(source, true);
+        copyFixtureSite(source);
+        QVERIFY(QFile::copy(carriedFile, source + "connexion_settings.xml"));
+        answers.chosenPath = QDir::cleanPath(source);
+        window->getForm()->aImportWebSite->trigger();
+    } else {
+        answers.chosenPath = makeRestoreArchive({{"connexion_settings.xml", readFileBytes(carriedFile)}});
+        QVERIFY(!answers.chosenPath.isEmpty());
+        window->getForm()->aRestoreWebSite->trigger();
+        QCOMPARE(answers.backupState, text("UITessalineBackupManager", "Restore completed successfully."));
+    }
+    const QString offer =
+        text("MainWindow", "The connection settings in the backup differ from the current ones. Do you want to use them?");
+    QCOMPARE(answers.messages.contains(offer), !onlyTlsDiffers);
+    QCOMPARE(stored().internet_adress, carried.internet_adress);
+    QCOMPARE(stored().ftp_settings.certificate, remembered);
+    QVERIFY(stored().ftp_settings.uses_tls);
+    if (onlyTlsDiffers)
+        return;
+
+    // The server no longer offers TLS, and this run no longer holds what it saw of it.
+    QVERIFY(server.start(QStringLiteral("plain")));
+    for (int start = 0; start < 2; ++start) {
+        if (start == 1) {
+            // As at the program's next start: the web space as user.xml holds it.
+            window.reset();
+            WebProject::setCurrentProject(nullptr);
+            ApplicationSettings::instance()->forgetUserSettings(kBackupUser);
+            UserSession::instance().clear();
+            openWindow();
+        }
+        FtpClient::forgetTlsServer(QStringLiteral("127.0.0.1"), server.port);
+        const int logged = server.logSize();
+        publish();
+        const QStringList log = server.log(logged);
+        QVERIFY2(!log.join(QLatin1Char('|')).contains(QLatin1String("PASS")), qPrintable(log.join(QLatin1Char('|'))));
+        QVERIFY2(answers.publicationStatus != int(Publisher::Success)
+                     && answers.publicationStatus != int(Publisher::SuccessNothingToUpdate),
+                 qPrintable(answers.publicationLog));
+    }
+}
+
+// Settings for another server than the one seen with TLS are taken as they stand.
+void tst_MainWindowBackup::takenSettingsForAnotherServer_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("portShift");
+    QTest::newRow("another port") << QStringLiteral("127.0.0.1") << 1;
+    QTest::newRow("another host") << QStringLiteral("ftp.other.test") << 0;
+}
+
+void tst_MainWindowBackup::takenSettingsForAnotherServer()
+{
+    QFETCH(QString, host);
+    QFETCH(int, portShift);
+    SitePublicationSettings connection;
+    connection.host_code = QStringLiteral("custom");
+    connection.ftp_settings.host = QStringLiteral("127.0.0.1");
+    connection.ftp_settings.port = 2121;
+    connection.ftp_settings.login = QStringLiteral("user");
+    connection.ftp_settings.path = QStringLiteral("/www/");
+    connection.internet_adress = QStringLiteral("http://127.0.0.1/");
+    connection.ftp_settings.rememberCertificate(QStringLiteral("AA:BB:CC"));
+    openSite(QString(), {}, &connection);
+    SitePublicationSettings carried = connection;
+    carried.ftp_settings.host = host;
+    carried.ftp_settings.port += portShift;
+    carried.ftp_settings.certificate.clear();
+    carried.ftp_settings.uses_tls = false;
+    const QString carriedFile = home->home() + "/carried.xml";
+    QVERIFY(carried.saveToFile(carriedFile, "ConnexionSettings"));
+    answers.chosenPath = makeRestoreArchive({{"connexion_settings.xml", readFileBytes(carriedFile)}});
+    QVERIFY(!answers.chosenPath.isEmpty());
+    answers.boxAnswers = {"yes", "yes"};
+    window->getForm()->aRestoreWebSite->trigger();
+
+    UserSettings reread;
+    QVERIFY(reread.loadFromFile(UserSettings::getSettingsFilePath(kBackupUser), reread.tagName()));
+    QVERIFY(reread.getCustomConnectionSettings().equals(&carried));
+    const QByteArray file = readFileBytes(UserSettings::getSettingsFilePath(kBackupUser));
+    QVERIFY(!file.contains("<certificate") && !file.contains("uses_tls"));
 }
 
 // The chooser opens on the newest backup of this site, never on a name that is not there.

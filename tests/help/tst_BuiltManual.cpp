@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTranslator>
 
 // The program's own manual as the build installs it beside the program: both languages, a page
 // for every topic the program asks for, and a search that keeps to the chosen language.
@@ -26,6 +27,7 @@ private slots:
     void installedFiles();
     void everyTopicInBothLanguages();
     void everyOutlineTopicInBothLanguages();
+    void tlsChoicesNamedInEveryLanguage();
     void searchKeepsToTheLanguage_data();
     void searchKeepsToTheLanguage();
     void windowOffersCompile();
@@ -136,6 +138,35 @@ void TestBuiltManual::everyOutlineTopicInBothLanguages()
         const QStringList pages = QDir(sources + language).entryList({ QStringLiteral("*.html") }, QDir::Files);
         for (const QString &page : pages)
             QVERIFY2(outlined.contains(QFileInfo(page).completeBaseName()), qPrintable(language + QLatin1Char('/') + page));
+    }
+}
+
+// The hosting page of every language of the manual names the two TLS choices of the hosting
+// properties as the interface shows them in that language; the backup page names the one that
+// gives TLS up.
+void TestBuiltManual::tlsChoicesNamedInEveryLanguage()
+{
+    QHelpEngineCore engine(collectionFile);
+    QVERIFY(engine.setupData());
+    const QStringList documentations = engine.registeredDocumentations();
+    QVERIFY(!documentations.isEmpty());
+    for (const QString &documentation : documentations) {
+        const QString language = documentation.section(QLatin1Char('.'), -1);
+        QTranslator translator;
+        QVERIFY2(translator.load(QStringLiteral(QV_BUILD_DIR "/datas/languages/app_%1.qm").arg(language)),
+                 qPrintable(language));
+        const auto shown = [&translator](const char *source) {
+            const QString text = translator.translate("UIWebSiteProperties", source);
+            return QStringLiteral("<b>%1</b>").arg(text.isEmpty() ? QString::fromLatin1(source) : text);
+        };
+        const auto page = [&](const char *name) {
+            return QString::fromUtf8(engine.fileData(
+                QUrl(QStringLiteral("qthelp://%1/doc/%2.html").arg(documentation, QLatin1String(name)))));
+        };
+        const QString hosting = page("general_manuelle");
+        QVERIFY2(hosting.contains(shown("Server certificate...")), qPrintable(language));
+        QVERIFY2(hosting.contains(shown("FTP without TLS...")), qPrintable(language));
+        QVERIFY2(page("backup").contains(shown("FTP without TLS...")), qPrintable(language));
     }
 }
 

@@ -87,6 +87,8 @@ private slots:
     void localFolder();
     void ftpServer_data();
     void ftpServer();
+    void silentServer_data();
+    void silentServer();
     void noBackEnd_data();
     void noBackEnd();
     void abortDuringTheWrite();
@@ -207,6 +209,38 @@ void TestAsyncConnectionTest::ftpServer()
         QVERIFY(left.open(QIODevice::ReadOnly));
         QCOMPARE(left.readAll(), path.toUtf8());
     }
+}
+
+void TestAsyncConnectionTest::silentServer_data()
+{
+    QTest::addColumn<QStringList>("serverArguments");
+    QTest::addColumn<QString>("silentLine");
+    QTest::newRow("no greeting") << QStringList{"--silent-at", "GREETING"} << "CONNECT SILENT";
+    QTest::newRow("no TLS handshake") << QStringList{"--mute-handshake"} << "MUTE";
+}
+
+// A server that says nothing at the login is told as silent, nothing having been put, within the
+// wait the test is given.
+void TestAsyncConnectionTest::silentServer()
+{
+    QFETCH(QStringList, serverArguments);
+    QFETCH(QString, silentLine);
+    FtpTestServer server;
+    QVERIFY(server.start(QStringLiteral("plain"), serverArguments));
+    AsyncConnectionTest test;
+    const int limitMs = 400;
+    test.setSilenceLimit(limitMs);
+    Recorder recorder(&test);
+    QElapsedTimer clock;
+    clock.start();
+    test.start(QStringLiteral("U"), ftpSite(server, QString()));
+    QVERIFY(recorder.waitFinished());
+    QVERIFY2(clock.elapsed() < (4 * limitMs + 5000) * QvTest::timeCost, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(logHas(server, silentLine));
+    QCOMPARE(recorder.events.value(4),
+             outcome(":/mod_backup/failed.png", "The server 127.0.0.1 did not answer at the login."));
+    QVERIFY(!logHas(server, QStringLiteral("STOR ")));
+    QVERIFY(!logHas(server, QStringLiteral("PASS")));
 }
 
 void TestAsyncConnectionTest::noBackEnd_data()

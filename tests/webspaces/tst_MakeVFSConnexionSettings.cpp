@@ -18,6 +18,8 @@ private slots:
     void settings();
     void forSite_data();
     void forSite();
+    void keepKnownTls_data();
+    void keepKnownTls();
 
 private:
     QTemporaryDir dir;
@@ -150,6 +152,68 @@ void TestMakeVFSConnexionSettings::forSite()
     QCOMPARE(int(settings.port), expectedPort);
     QCOMPARE(settings.rootPath, root);
     QVERIFY(settings.passive);
+}
+
+namespace {
+
+// "code,host,port,login,certificate,mark" (mark 1 or 0).
+SitePublicationSettings describedSettings(const QString &text)
+{
+    const QStringList fields = text.split(QLatin1Char(','));
+    SitePublicationSettings site;
+    site.host_code = fields.value(0);
+    site.ftp_settings.host = fields.value(1);
+    site.ftp_settings.port = fields.value(2).toInt();
+    site.ftp_settings.login = fields.value(3);
+    site.ftp_settings.certificate = fields.value(4);
+    site.ftp_settings.uses_tls = fields.value(5) == QLatin1String("1");
+    return site;
+}
+
+} // namespace
+
+void TestMakeVFSConnexionSettings::keepKnownTls_data()
+{
+    QTest::addColumn<QString>("known");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("certificate");
+    QTest::addColumn<bool>("mark");
+
+    const QString known = QStringLiteral("custom,ftp.me.example,21,me,AA:AA,1");
+    QTest::newRow("same server, saved before TLS was seen") << known << "custom,ftp.me.example,21,me,,0" << "AA:AA" << true;
+    QTest::newRow("same server, with a certificate of its own") << known << "custom,ftp.me.example,21,me,BB:BB,1"
+                                                                << "AA:AA" << true;
+    QTest::newRow("same server, other case, scheme and login")
+        << known << "custom,ftpes://FTP.Me.Example,21,other,,0" << "AA:AA" << true;
+    QTest::newRow("same server, port 0 is 21") << known << "custom,ftp.me.example,0,me,,0" << "AA:AA" << true;
+    QTest::newRow("certificate forgotten, TLS kept")
+        << "custom,ftp.me.example,21,me,,1" << "custom,ftp.me.example,21,me,BB:BB,1" << "" << true;
+    QTest::newRow("a listed host's server") << "listed,,21,me,AA:AA,1" << "listed,,21,you,,0" << "AA:AA" << true;
+    QTest::newRow("another port") << known << "custom,ftp.me.example,2121,me,,0" << "" << false;
+    QTest::newRow("another host") << known << "custom,ftp.you.example,21,me,BB:BB,0" << "BB:BB" << false;
+    QTest::newRow("from a custom server to a listed host") << known << "listed,,21,me,,0" << "" << false;
+    QTest::newRow("to a local folder host") << known << "folder,ftp.me.example,21,me,,0" << "" << false;
+    QTest::newRow("TLS never seen") << "custom,ftp.me.example,21,me,,0" << "custom,ftp.me.example,21,me,BB:BB,1"
+                                    << "BB:BB" << true;
+}
+
+// What is known of a server's TLS stays with the server, whatever settings for it are taken in.
+void TestMakeVFSConnexionSettings::keepKnownTls()
+{
+    QFETCH(QString, known);
+    QFETCH(QString, taken);
+    QFETCH(QString, certificate);
+    QFETCH(bool, mark);
+
+    const SitePublicationSettings before = describedSettings(taken);
+    SitePublicationSettings result = before;
+    ::keepKnownTls(result, describedSettings(known), QStringLiteral("U"));
+    QCOMPARE(result.ftp_settings.certificate, certificate);
+    QCOMPARE(result.ftp_settings.uses_tls, mark);
+    // Nothing else of the taken settings changes.
+    result.ftp_settings.certificate = before.ftp_settings.certificate;
+    result.ftp_settings.uses_tls = before.ftp_settings.uses_tls;
+    QVERIFY(result.equals(&before));
 }
 
 QV_TEST_MAIN(TestMakeVFSConnexionSettings)

@@ -73,8 +73,9 @@ private slots:
     void texts();
 
 private:
-    CustomConnexionSettings account(const QString &password = QString()) const;
-    std::unique_ptr<UIChooseVFSFolder> open(int type = 2, const QString &password = QString());
+    // knownTls: the server protected its login with TLS before.
+    CustomConnexionSettings account(const QString &password = QString(), bool knownTls = false) const;
+    std::unique_ptr<UIChooseVFSFolder> open(int type = 2, const QString &password = QString(), bool knownTls = false);
     // Waits until the dialog is idle and the tree shows a row for name (or any reply when empty).
     bool listed(UIChooseVFSFolder &dialog, const QString &folder);
 
@@ -103,17 +104,18 @@ void TestUIChooseVFSFolder::cleanup()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-CustomConnexionSettings TestUIChooseVFSFolder::account(const QString &password) const
+CustomConnexionSettings TestUIChooseVFSFolder::account(const QString &password, bool knownTls) const
 {
     CustomConnexionSettings settings(server->user, password.isEmpty() ? server->password : password);
-    settings.setHost(QStringLiteral("127.0.0.1"), server->port);
+    settings.setHost(QStringLiteral("ftp://127.0.0.1"), server->port);
     settings.setRootPath(QStringLiteral("/somewhere/"));
+    settings.tls = knownTls;
     return settings;
 }
 
-std::unique_ptr<UIChooseVFSFolder> TestUIChooseVFSFolder::open(int type, const QString &password)
+std::unique_ptr<UIChooseVFSFolder> TestUIChooseVFSFolder::open(int type, const QString &password, bool knownTls)
 {
-    auto dialog = std::make_unique<UIChooseVFSFolder>(nullptr, type, account(password));
+    auto dialog = std::make_unique<UIChooseVFSFolder>(nullptr, type, account(password, knownTls));
     dialog->setSpecialFolders(kSpecial);
     dialog->show();
     return dialog;
@@ -323,26 +325,37 @@ void TestUIChooseVFSFolder::failures_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("emptyText");
+    QTest::addColumn<bool>("knownTls");
+    QTest::addColumn<QString>("said");
 
-    QTest::newRow("wrong password") << 2 << "wrong" << false;
-    QTest::newRow("type without back-end") << 1 << "" << true;
+    // A refused login is told as the login's, not as the listing it came with.
+    QTest::newRow("wrong password") << 2 << "wrong" << false << "|The login to 127.0.0.1 failed: ";
+    QTest::newRow("TLS login refused")
+        << 2 << "" << true
+        << "|The login to 127.0.0.1 failed: 127.0.0.1 protected the login with TLS before and now refuses it; "
+           "the password was not sent.";
+    QTest::newRow("type without back-end") << 1 << "" << false << "|";
 }
 
 void TestUIChooseVFSFolder::failures()
 {
     QFETCH(int, type);
     QFETCH(QString, password);
-    QFETCH(bool, emptyText);
+    QFETCH(bool, knownTls);
+    QFETCH(QString, said);
 
     QVERIFY(server->makeDir(QStringLiteral("www")));
     QVERIFY(server->start());
-    auto dialog = open(type, password);
+    auto dialog = open(type, password, knownTls);
     QVERIFY(waitUntil([&] { return !boxes.isEmpty(); }));
     QCoreApplication::processEvents();
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first() == QStringLiteral("|"), emptyText);
+    QVERIFY2(boxes.first().startsWith(said), qPrintable(boxes.first()));
+    QCOMPARE(boxes.first() == QStringLiteral("|"), said == QStringLiteral("|"));
+    QVERIFY(!boxes.first().contains(QStringLiteral("listing")));
     QVERIFY(!boxes.first().contains(QStringLiteral("Abort by user.")));
+    if (knownTls)
+        QVERIFY(!server->log().join(QLatin1Char('|')).contains(QLatin1String("PASS")));
     QCOMPARE(dialog->form()->twFolders->topLevelItemCount(), 0);
     QVERIFY(!dialog->isBusy());
     QTest::mouseClick(dialog->form()->dbbButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);

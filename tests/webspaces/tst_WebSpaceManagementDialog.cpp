@@ -118,6 +118,7 @@ private slots:
     void linksAndDotFilesOnHostServers_data();
     void linksAndDotFilesOnHostServers();
     void stalledServer();
+    void refusedTlsLoginIsTheLogins();
     void typeWithoutBackEnd();
     void accountInformation_data();
     void accountInformation();
@@ -125,7 +126,8 @@ private slots:
 
 private:
     std::unique_ptr<Manager> openLocal();
-    std::unique_ptr<Manager> openFtp();
+    // knownTls: the web space's server protected its login with TLS before.
+    std::unique_ptr<Manager> openFtp(bool knownTls = false);
     std::unique_ptr<Manager> openType1();
     bool idleIn(Manager &dialog, const QString &folder);
     void enter(Manager &dialog, const QString &name);
@@ -200,7 +202,7 @@ std::unique_ptr<Manager> TestWebSpaceManagementDialog::openLocal()
     return dialog;
 }
 
-std::unique_ptr<Manager> TestWebSpaceManagementDialog::openFtp()
+std::unique_ptr<Manager> TestWebSpaceManagementDialog::openFtp(bool knownTls)
 {
     SitePublicationSettings settings;
     settings.host_code = QStringLiteral("custom");
@@ -209,6 +211,7 @@ std::unique_ptr<Manager> TestWebSpaceManagementDialog::openFtp()
     settings.ftp_settings.login = server->user;
     settings.ftp_settings.password.setValue(server->password);
     settings.ftp_settings.path = QStringLiteral("/");
+    settings.ftp_settings.uses_tls = knownTls;
     WebSpace webSpace;
     if (!webSpace.build(QStringLiteral("U"), settings))
         return nullptr;
@@ -790,6 +793,22 @@ void TestWebSpaceManagementDialog::stalledServer()
     QTest::mouseClick(ui->buttonBox->button(QDialogButtonBox::Close), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
+}
+
+// A server seen with TLS before now offers none: the log tells the login's refusal as the login's,
+// not as the first listing's, and no password went.
+void TestWebSpaceManagementDialog::refusedTlsLoginIsTheLogins()
+{
+    QVERIFY(server->start());
+    auto dialog = openFtp(true);
+    QVERIFY(dialog);
+    QVERIFY(waitUntil([&] { return !dialog->isBusy() && !logLines(*dialog).isEmpty(); }));
+    const QString log = dialog->form()->edit_log->toPlainText();
+    QVERIFY2(log.startsWith(QStringLiteral("ERROR :The login to 127.0.0.1 failed: 127.0.0.1 protected the login "
+                                           "with TLS before and now refuses it; the password was not sent.")),
+             qPrintable(log));
+    QVERIFY2(!log.contains(QLatin1String("listing")), qPrintable(log));
+    QVERIFY(!server->log().join(QLatin1Char('|')).contains(QLatin1String("PASS")));
 }
 
 void TestWebSpaceManagementDialog::typeWithoutBackEnd()
