@@ -1,4 +1,5 @@
 #include "publishing/FtpClient.h"
+#include "publishing/CustomConnexionSettings.h"
 #include "publishing/FtpCertificateTrust.h"
 #include "util/SecretMask.h"
 
@@ -227,12 +228,6 @@ X509_STORE *sharedAuthorities(const char *file, const char *folder)
         X509_STORE_free(kept.store);
     kept = now;
     return X509_STORE_up_ref(kept.store) == 1 ? kept.store : nullptr;
-}
-
-// How the servers seen with TLS are known: by the name the client connects to, and the port.
-QString tlsServerKey(const QString &host, quint16 port)
-{
-    return host.toLower() + QLatin1Char(':') + QString::number(port);
 }
 
 bool hasControlCharacter(const QString &text)
@@ -692,10 +687,8 @@ void FtpClient::setKnownToUseTls(bool known)
 
 void FtpClient::forgetTlsServer(const QString &host, quint16 port)
 {
-    // The name as the client connects to it: "ftp://" or "ftpes://" in front is no part of it.
-    const QString name = host.section(QLatin1String("://"), -1);
     QMutexLocker lock(&tlsServersMutex);
-    tlsServers.remove(tlsServerKey(name, port));
+    tlsServers.remove(CustomConnexionSettings::serverKey(host, port));
 }
 
 void FtpClient::createHandles()
@@ -1081,7 +1074,7 @@ int FtpClient::quietClockSteps()
 
 QString FtpClient::serverKey() const
 {
-    return tlsServerKey(m_host, m_port);
+    return CustomConnexionSettings::serverKey(m_host, m_port);
 }
 
 QByteArray FtpClient::urlFor(const QString &path) const
