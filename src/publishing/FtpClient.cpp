@@ -262,7 +262,9 @@ public:
             started = true;
             std::thread([this] { run(); }).detach();
         }
-        wake.notify_one();
+        // Woken only from its sleep without transfers: one command after another costs no wake-up.
+        if (sleeping)
+            wake.notify_one();
     }
 
     // Once this returns, the watch no longer touches the client.
@@ -277,10 +279,13 @@ private:
     {
         std::unique_lock<std::mutex> lock(mutex);
         while (true) {
-            if (clients.empty())
+            if (clients.empty()) {
+                sleeping = true;
                 wake.wait(lock);
-            else
+                sleeping = false;
+            } else {
                 wake.wait_for(lock, std::chrono::milliseconds(silenceWatchIntervalMs));
+            }
             const qint64 now = monotonicMs();
             for (FtpClient *client : clients)
                 client->watchQuiet(now);
@@ -291,6 +296,7 @@ private:
     std::condition_variable wake;
     std::vector<FtpClient *> clients;
     bool started = false;
+    bool sleeping = false;
 };
 
 // libcurl's C callbacks, with the exact types it calls them with.
