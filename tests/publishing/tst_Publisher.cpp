@@ -373,9 +373,10 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
             }
         }
         stored.sort();
-        // The marker goes first, and once more when files it names were removed.
+        // The marker goes first, and once more at the end: the files it named with the bytes they
+        // had before are sent, and those removed gone.
         const QString marker = QLatin1String(PublicationMarker::fileName);
-        QCOMPARE(stored.count(marker), markerKept ? 2 : 1);
+        QCOMPARE(stored.count(marker), 2);
         stored.removeAll(marker);
         // The server is told names within the folder it was moved to.
         QCOMPARE(stored, QStringList({"contact.html", "new.jpg", "x.jpg"}));
@@ -942,6 +943,9 @@ void TestPublisher::abortPerState_data()
     QTest::newRow("initializing, nothing to send") << 2 << false << true << int(Publisher::SuccessNothingToUpdate);
     QTest::newRow("initializing, something to send") << 2 << true << false << int(Publisher::AbortByUser);
     QTest::newRow("updating") << 3 << true << false << int(Publisher::AbortByUser);
+    // A Cancel once the run has ended leaves its last word as it was.
+    QTest::newRow("ended, all sent") << -1 << true << true << int(Publisher::Success);
+    QTest::newRow("ended, nothing to send") << -1 << false << true << int(Publisher::SuccessNothingToUpdate);
 }
 
 void TestPublisher::abortPerState()
@@ -962,9 +966,12 @@ void TestPublisher::abortPerState()
             if (int(now) == state)
                 p->abort();
         });
+        if (state < 0)
+            QObject::connect(p, &Publisher::publisherFinished, p, [p] { p->abort(); });
     });
     QCOMPARE(run.ok, ok);
     QCOMPARE(run.status, status);
+    QCOMPARE(run.errorText.isEmpty(), ok);
     if (!ok) {
         QVERIFY(run.uploads.isEmpty());
         QVERIFY(!run.errorText.isEmpty());
