@@ -4089,6 +4089,10 @@ Please type your password</translation>
         <translation>Every file is compared with the server.</translation>
     </message>
     <message>
+        <source>The record this site was restored with could not be checked against the server: every file is compared with the server.</source>
+        <translation>The record this site was restored with could not be checked against the server: every file is compared with the server.</translation>
+    </message>
+    <message>
         <source>The server was published to after the backup this site was restored from: every file is compared with the server.</source>
         <translation>The server was published to after the backup this site was restored from: every file is compared with the server.</translation>
     </message>

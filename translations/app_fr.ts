@@ -4315,6 +4315,10 @@ Veuillez saisir votre mot de passe</translation>
         <translation>Chaque fichier est comparé avec le serveur.</translation>
     </message>
     <message>
+        <source>The record this site was restored with could not be checked against the server: every file is compared with the server.</source>
+        <translation>Le relevé avec lequel ce site a été restauré n&apos;a pas pu être vérifié sur le serveur : chaque fichier est comparé avec le serveur.</translation>
+    </message>
+    <message>
         <source>The server was published to after the backup this site was restored from: every file is compared with the server.</source>
         <translation>Le serveur a reçu une publication après la sauvegarde dont ce site a été restauré : chaque fichier est comparé avec le serveur.</translation>
     </message>

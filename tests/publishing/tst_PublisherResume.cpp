@@ -19,6 +19,8 @@ private slots:
     void cutThenRecordSetAside();
     void partFileOfACutRun_data();
     void partFileOfACutRun();
+    void droppedFileRemovedOrNamed_data();
+    void droppedFileRemovedOrNamed();
 };
 
 namespace {
@@ -375,6 +377,80 @@ void TestPublisherResume::partFileOfACutRun()
         QVERIFY2(commands.indexOf(QStringLiteral("RNTO p3.html"), stored) > stored, qPrintable(commands.join(QLatin1Char('\n'))));
     }
     QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+void TestPublisherResume::droppedFileRemovedOrNamed_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("bytes");
+    QTest::addColumn<QString>("told");
+    const QString differ = QStringLiteral("1 file(s) that the site no longer has stay on the server, their bytes not "
+                                          "the ones the program sent there: news/n.html");
+    const QString unknown = QStringLiteral("1 file(s) that the site no longer has stay on the server, since nothing "
+                                           "shows that the program sent them: news/n.html");
+    const int local = int(PublisherFixture::Local);
+    const int ftp = int(PublisherFixture::Ftp);
+    QTest::newRow("local, record lost, the program's bytes") << local << "lost" << "program's" << QString();
+    QTest::newRow("local, record lost, the owner's bytes") << local << "lost" << "owner's" << differ;
+    QTest::newRow("local, record lost, no size known") << local << "lost" << "size unknown" << unknown;
+    // The record put back was saved as the run that sent the page began: it vouches for the
+    // target's marker, which names the page, and lacks the page.
+    QTest::newRow("local, older record put back, the program's bytes") << local << "put back" << "program's" << QString();
+    QTest::newRow("local, older record put back, the owner's bytes") << local << "put back" << "owner's" << differ;
+    QTest::newRow("ftp, older record put back, the program's bytes") << ftp << "put back" << "program's" << QString();
+    QTest::newRow("ftp, older record put back, the owner's bytes") << ftp << "put back" << "owner's" << differ;
+}
+
+// A page the site dropped, with this computer's record set aside: its bytes on the server the
+// program's, it goes; any other bytes stay, and the log says which and why.
+void TestPublisherResume::droppedFileRemovedOrNamed()
+{
+    QFETCH(int, target);
+    QFETCH(QString, record);
+    QFETCH(QString, bytes);
+    QFETCH(QString, told);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+
+    const QString page = QStringLiteral("news/n.html");
+    site.insert(page, {"<html>news</html>", QStringLiteral("n1")});
+    QMap<QString, QByteArray> copy;
+    const RunRecord sent = fixture.run(site, [&](ScriptedPublisher &publisher) {
+        QObject::connect(&publisher, &Publisher::transfertStarted, &publisher, [&](const PublishedElementInfo &) {
+            if (record == QLatin1String("put back") && copy.isEmpty())
+                copy = recordFolder(fixture);
+        });
+    });
+    QVERIFY2(sent.ok, qPrintable(sent.errorText));
+
+    site.remove(page);
+    QMap<QString, QByteArray> onTarget = expected(fixture, site);
+    if (bytes == QLatin1String("owner's")) {
+        onTarget.insert(page, "<html>the owner's page</html>");
+        QVERIFY(writeFile(fixture.siteRoot() + page, onTarget.value(page)));
+    } else if (bytes == QLatin1String("size unknown")) {
+        onTarget.insert(page, "<html>news</html>");
+        const QString markerFile = fixture.siteRoot() + QLatin1String(PublicationMarker::fileName);
+        PublicationMarker marker;
+        QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), PublisherFixture::siteKey, &marker));
+        marker.files.insert(page, -1);
+        QVERIFY(writeFile(markerFile, marker.toBytes(PublisherFixture::siteKey)));
+    }
+    QVERIFY(putBackRecords(fixture, copy, false));
+    const RunRecord full = fixture.run(site);
+    const QString log = full.console.join(QLatin1Char('\n'));
+    QVERIFY2(full.ok, qPrintable(full.errorText + QLatin1Char('\n') + log));
+    QCOMPARE(full.removals, told.isEmpty() ? QStringList{page} : QStringList());
+    QCOMPARE(full.console.filter(QStringLiteral("stay on the server")), told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(published(fixture), onTarget);
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    // Named once: the record and the marker now tell the same, and the next run has nothing to do.
+    const RunRecord next = fixture.run(site);
+    QCOMPARE(next.status, int(Publisher::SuccessNothingToUpdate));
+    QVERIFY(next.console.filter(QStringLiteral("stay on the server")).isEmpty());
 }
 
 QV_TEST_MAIN(TestPublisherResume)
