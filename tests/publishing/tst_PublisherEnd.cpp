@@ -28,10 +28,11 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <openssl/crypto.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <list>
 #include <memory>
 #include <thread>
@@ -54,8 +55,8 @@ void tellProgramEnding()
     programEnding = true;
 }
 
-// At the end of the run's thread, after its run: held until the program's end has begun, then let
-// go at once, into the program's clean-up.
+// At the end of the run's thread, after its run: held until the program's end has reached OpenSSL's
+// clean-up, then let go at once, into it.
 struct HeldToProgramEnd
 {
     ~HeldToProgramEnd()
@@ -103,11 +104,9 @@ private:
 // been shown, deleted with the dialog; then the program ends.
 int runChild(int argc, char **argv)
 {
-    // Registered after OpenSSL's own clean-up, which its first use registers, it runs before it:
-    // the first step of the program's end.
-    if (PublicationMarker().toBytes(PublisherFixture::siteKey).isEmpty())
+    // Called as OpenSSL's clean-up at the program's end begins: the run's thread ends meanwhile.
+    if (OPENSSL_atexit(tellProgramEnding) != 1)
         return 5;
-    std::atexit(tellProgramEnding);
     QApplication app(argc, argv);
     const int variant = qEnvironmentVariableIntValue(kChildVariable);
     const Ending ending = Ending(variant % Endings);
