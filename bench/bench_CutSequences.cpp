@@ -6,7 +6,7 @@
 // said to hold other bytes than the program's that holds bytes the program sent is counted too.
 //
 // bench_CutSequences [--sequences N] [--seed S] [--steps N] [--server MODE] [--verbose]
-//   (defaults: 300 sequences, seed 1, 8 steps, a local folder; MODE is one of the FTP test
+//   (defaults: 300 sequences, seed 1, 10 steps, a local folder; MODE is one of the FTP test
 //   server's: plain, tls, vsftpd, pure-ftpd[-tls], proftpd[-tls])
 //
 // The bench runs itself as the killed program: with QV_CUT_CHILD set it publishes the site
@@ -229,9 +229,10 @@ void Sequence::edit()
 {
     const int changes = 1 + int(random.bounded(4));
     for (int i = 0; i < changes; ++i) {
-        const QString name = random.bounded(8) == 0
+        // Few names, so that a page a cut run had on its way is often the one the user drops next.
+        const QString name = random.bounded(6) == 0
                                  ? QStringLiteral("media/m%1.jpg").arg(random.bounded(2))
-                                 : QStringLiteral("d%1/p%2.html").arg(random.bounded(4)).arg(random.bounded(6));
+                                 : QStringLiteral("d%1/p%2.html").arg(random.bounded(2)).arg(random.bounded(4));
         const int what = int(random.bounded(3));
         if (what == 0 && site.contains(name)) {
             site.remove(name);
@@ -279,8 +280,10 @@ bool Sequence::killedRun(const CutPoint &point, RunRecord *completed)
     if (child.exitStatus() == QProcess::CrashExit)
         return true;
     QFile log(siteFile + QStringLiteral(".log"));
-    if (child.exitCode() != 3 || !log.open(QIODevice::ReadOnly))
+    if (child.exitCode() != 3 || !log.open(QIODevice::ReadOnly)) {
+        std::printf("the killed program ended with code %d\n", child.exitCode());
         return false;
+    }
     QDataStream in(&log);
     in >> completed->ok >> completed->status >> completed->console >> completed->errorText;
     completed->states << QStringLiteral("complete");
@@ -341,8 +344,8 @@ bool Sequence::run(Totals &totals)
     ++totals.sequences;
     if (!fixture.configure())
         return false;
-    for (int i = 0; i < 12; ++i) {
-        const QString name = QStringLiteral("d%1/p%2.html").arg(i % 4).arg(i % 6);
+    for (int i = 0; i < 8; ++i) {
+        const QString name = QStringLiteral("d%1/p%2.html").arg(i % 2).arg(i / 2);
         versions[name] = 1;
         site.insert(name, {pageBytes(name, 1, int(random.bounded(120))), name + QStringLiteral("-1")});
     }
@@ -363,21 +366,22 @@ bool Sequence::run(Totals &totals)
 
     bool ok = true;
     for (int step = 0; step < steps; ++step) {
-        const int what = int(random.bounded(10));
-        if (what < 3) {
+        // Edits, the owner's file, the records lost or put back, a cut run, a complete one.
+        const int what = int(random.bounded(20));
+        if (what < 6) {
             edit();
             continue;
         }
-        if (what == 3) {
+        if (what == 6) {
             // The owner puts a page of his own in one of the site's folders, under a name the site
             // never uses (a page the site dropped is the program's until a run let it go).
-            const QString name = QStringLiteral("d%1/o%2.html").arg(random.bounded(4)).arg(random.bounded(3));
+            const QString name = QStringLiteral("d%1/o%2.html").arg(random.bounded(2)).arg(random.bounded(3));
             owners.insert(name, QByteArray(1100 + int(random.bounded(50)), 'w'));
             writeFile(root() + name, owners.value(name));
             note(QStringLiteral("owner writes %1").arg(name));
             continue;
         }
-        if (what == 4) {
+        if (what < 10) {
             const bool lose = savedRecords.isEmpty() || random.bounded(2) == 0;
             QDir(records()).removeRecursively();
             QDir().mkpath(records());
@@ -400,7 +404,7 @@ bool Sequence::run(Totals &totals)
         for (auto it = site.cbegin(); it != site.cend(); ++it)
             sentBytes[it.key()].insert(it->first);
         ++totals.runs;
-        if (what < 8) {
+        if (what < 17) {
             const CutPoint point = randomCut();
             note(point.text());
             ++totals.cutRuns;
@@ -452,7 +456,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     int sequences = 300;
     quint32 seed = 1;
-    int steps = 8;
+    int steps = 10;
     bool verbose = false;
     QString mode;
     const QStringList arguments = app.arguments().mid(1);

@@ -153,8 +153,8 @@ QByteArray PublicationMarker::toBytes(const QString &siteKey) const
 {
     QByteArray text = header + token.toUtf8() + '\n';
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        // A file on its way: its sizes after the one it is sent with, each after a comma. Once
-        // every file is sent, the marker has no such line: it reads as the markers of before.
+        // A file on its way: its sizes before after the one it is sent with, each after a comma.
+        // A marker without such lines reads as the markers of before.
         QByteArray sizes = QByteArray::number(it.value());
         const QList<qint64> formers = formerSizes.value(it.key()).mid(0, mostFormerSizes);
         for (const qint64 former : formers)

@@ -29,17 +29,13 @@ public:
     QString token;
     // Element name -> bytes sent; -1 when not known.
     QMap<QString, qint64> files;
-    // Of a file that a run is to send or remove, until it has: the other sizes the file may have
-    // on the target meanwhile (-1 for bytes that are not known to be the program's). A file named
-    // here may also have the copy that a replacement writes beside it. The latest first.
+    // Of a file that a run was to send or remove: the other sizes the file may have had on the
+    // target meanwhile (-1 for bytes that are not known to be the program's), the latest first.
+    // A file named here may also have the copy that a replacement writes beside it.
     QMap<QString, QList<qint64>> formerSizes;
 
     // Every size the marker says the file may have on the target, the bytes sent first.
     QList<qint64> sizesOf(const QString &name) const;
-    bool operator==(const PublicationMarker &other) const
-    {
-        return token == other.token && files == other.files && formerSizes == other.formerSizes;
-    }
 
     static QString newToken();
     // Sealed with a key drawn from the site's own key, so that the web server, which hands the

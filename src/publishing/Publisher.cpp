@@ -1366,10 +1366,19 @@ QList<qint64> Publisher::sizesBeforeSending(const QString &name) const
         if (!sizes.contains(size))
             sizes.append(size);
     };
-    // A trusted marker is this machine's last: the file has one of the sizes it names.
+    // A trusted marker is this machine's last: the file has the size it names, or one that the
+    // token file beside the record keeps since the last run that went to its end.
     if (record.trust() == TargetCheck::Trusted) {
-        for (const qint64 size : target.marker().sizesOf(name))
-            add(size);
+        const QList<qint64> since = record.own().sent.values(name);
+        if (since.isEmpty()) {
+            for (const qint64 size : target.marker().sizesOf(name))
+                add(size);
+        } else {
+            if (target.sentSize(name) >= 0)
+                add(target.sentSize(name));
+            for (const qint64 size : since)
+                add(size);
+        }
     }
     if (record.acceptedSize(name) >= 0)
         add(record.acceptedSize(name));
@@ -1471,7 +1480,9 @@ bool Publisher::updateTargetMarker()
         if (it->id().isEmpty() && writtenMarker.formerSizes.contains(it.key()))
             done.formerSizes.insert(it.key(), writtenMarker.formerSizes.value(it.key()));
     }
-    if (done.files != writtenMarker.files || done.formerSizes != writtenMarker.formerSizes) {
+    // Written again only when files went: the sizes files had before this run stay named until
+    // the next run that changes the target, which knows from the token file that they are gone.
+    if (done.files != writtenMarker.files) {
         // A token of its own, so that a run cut short while it replaces the marker is told by the
         // next one. Left as it is, the marker only names a few files more, gone from the target.
         done.token = PublicationMarker::newToken();

@@ -87,7 +87,8 @@ public:
 
     // The bytes the marker says the program sent the file with; -1 when not known.
     qint64 sentSize(const QString &name) const;
-    // The marker names the file on its way, in a run that did not end: a copy of it may lie beside it.
+    // The marker names the file with the sizes it had before a run sent it: a run cut short may
+    // have left a copy of it beside it.
     bool wasOnItsWay(const QString &name) const { return targetMarker.formerSizes.contains(name); }
     // Every size the program may have left the file with: the marker's, and where the marker cannot
     // speak (damaged, missing, or this machine's own from a run cut short), those this machine's

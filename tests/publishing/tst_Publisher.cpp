@@ -373,10 +373,9 @@ void TestPublisher::withoutRecordOnlyWhatDiffers()
             }
         }
         stored.sort();
-        // The marker goes first, and once more at the end: the files it named with the bytes they
-        // had before are sent, and those removed gone.
+        // The marker goes first, and once more when files it names were removed.
         const QString marker = QLatin1String(PublicationMarker::fileName);
-        QCOMPARE(stored.count(marker), 2);
+        QCOMPARE(stored.count(marker), markerKept ? 2 : 1);
         stored.removeAll(marker);
         // The server is told names within the folder it was moved to.
         QCOMPARE(stored, QStringList({"contact.html", "new.jpg", "x.jpg"}));
