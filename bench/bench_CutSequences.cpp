@@ -104,13 +104,15 @@ SiteFiles siteFrom(const QByteArray &bytes)
     return site;
 }
 
-// The killed program: QV_CUT_CHILD is "target:port:ftp folder:base:site file:cut point".
+// The killed program: QV_CUT_CHILD is "target|port|ftp folder|base|site file|cut point|account".
 int runChild()
 {
     const QStringList parts = qEnvironmentVariable(kChildVariable).split(QLatin1Char('|'));
     PublisherFixture fixture(PublisherFixture::Target(parts.value(0).toInt()), parts.value(3));
     fixture.server.port = quint16(parts.value(1).toUInt());
     fixture.ftpFolder = parts.value(2);
+    if (!parts.value(6).isEmpty())
+        fixture.server.user = parts.value(6);
     if (!fixture.configure())
         return 2;
     const SiteFiles site = siteFrom(readFile(parts.value(4)));
@@ -180,6 +182,11 @@ public:
         , fixture(mode.isEmpty() ? PublisherFixture::Local : PublisherFixture::Ftp)
     {
         fixture.server.port = server ? server->port : 0;
+        // vsftpd serves an account of its own.
+        if (server) {
+            fixture.server.user = server->user;
+            fixture.server.password = server->password;
+        }
         fixture.ftpFolder = QStringLiteral("/www/s%1/").arg(seed);
     }
 
@@ -270,7 +277,7 @@ bool Sequence::killedRun(const CutPoint &point, RunRecord *completed)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildVariable),
                        QStringList{QString::number(int(fixture.target)), QString::number(fixture.server.port),
-                                   fixture.ftpFolder, fixture.basePath, siteFile, point.text()}
+                                   fixture.ftpFolder, fixture.basePath, siteFile, point.text(), fixture.server.user}
                            .join(QLatin1Char('|')));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedChannels);
