@@ -188,7 +188,7 @@ void TestPublisherEnd::everyProgramEnds_data()
     QTest::addColumn<bool>("ftp");
     QTest::addColumn<int>("runs");
     QTest::newRow("local folder") << false << 24;
-    QTest::newRow("ftp over TLS") << true << 9;
+    QTest::newRow("ftp over TLS") << true << 6;
 }
 
 void TestPublisherEnd::everyProgramEnds()

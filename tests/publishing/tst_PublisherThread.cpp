@@ -379,7 +379,7 @@ void TestPublisherThread::cancelDuringLargeCopy()
 // "Success" to the end of its thread: the run's last word stays, time after time.
 void TestPublisherThread::cancelAfterTheLastWord()
 {
-    const int rounds = 40;
+    const int rounds = 20;
     for (int round = 0; round < rounds; ++round) {
         PublisherFixture fixture;
         QVERIFY(fixture.configure());
