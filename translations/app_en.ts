@@ -1985,6 +1985,10 @@
 <context>
     <name>FtpClient</name>
     <message>
+        <source>the server reset the connection.</source>
+        <translation>the server reset the connection.</translation>
+    </message>
+    <message>
         <source>The server&apos;s certificate changed: %1 presented the certificate %2 where it was known by the certificate %3. Someone may be answering in its place; the password was not sent.</source>
         <translation>The server&apos;s certificate changed: %1 presented the certificate %2 where it was known by the certificate %3. Someone may be answering in its place; the password was not sent.</translation>
     </message>
@@ -2091,6 +2095,10 @@
 </context>
 <context>
     <name>FtpCommander</name>
+    <message>
+        <source>The server reset the connection at the login.</source>
+        <translation>The server reset the connection at the login.</translation>
+    </message>
     <message>
         <source>Operation timeout</source>
         <translation>Operation timeout</translation>
@@ -3994,6 +4002,10 @@ Please type your password</translation>
 <context>
     <name>Publisher</name>
     <message>
+        <source>the server stopped answering</source>
+        <translation>the server stopped answering</translation>
+    </message>
+    <message>
         <source>Error when publishing</source>
         <translation>Error when publishing</translation>
     </message>
@@ -4099,6 +4111,10 @@ Please type your password</translation>
     <message>
         <source>Every file is compared with the server.</source>
         <translation>Every file is compared with the server.</translation>
+    </message>
+    <message>
+        <source>The record this site was restored with could not be checked against the server: every file is compared with the server.</source>
+        <translation>The record this site was restored with could not be checked against the server: every file is compared with the server.</translation>
     </message>
     <message>
         <source>The server was published to after the backup this site was restored from: every file is compared with the server.</source>

@@ -2094,6 +2094,10 @@
 <context>
     <name>FtpClient</name>
     <message>
+        <source>the server reset the connection.</source>
+        <translation>le serveur a coupé la connexion.</translation>
+    </message>
+    <message>
         <source>The server&apos;s certificate changed: %1 presented the certificate %2 where it was known by the certificate %3. Someone may be answering in its place; the password was not sent.</source>
         <translation>Le certificat du serveur a changé : %1 a présenté le certificat %2 alors qu&apos;il était connu par le certificat %3. Quelqu&apos;un répond peut-être à sa place ; le mot de passe n&apos;a pas été envoyé.</translation>
     </message>
@@ -2200,6 +2204,10 @@
 </context>
 <context>
     <name>FtpCommander</name>
+    <message>
+        <source>The server reset the connection at the login.</source>
+        <translation>Le serveur a coupé la connexion lors de l&apos;identification.</translation>
+    </message>
     <message>
         <source>Operation timeout</source>
         <translation>Délai d&apos;attente dépassé</translation>
@@ -4220,6 +4228,10 @@ Veuillez saisir votre mot de passe</translation>
 <context>
     <name>Publisher</name>
     <message>
+        <source>the server stopped answering</source>
+        <translation>le serveur a cessé de répondre</translation>
+    </message>
+    <message>
         <source>Error when publishing</source>
         <translation>Erreur lors de la publication</translation>
     </message>
@@ -4325,6 +4337,10 @@ Veuillez saisir votre mot de passe</translation>
     <message>
         <source>Every file is compared with the server.</source>
         <translation>Chaque fichier est comparé avec le serveur.</translation>
+    </message>
+    <message>
+        <source>The record this site was restored with could not be checked against the server: every file is compared with the server.</source>
+        <translation>Le relevé avec lequel ce site a été restauré n&apos;a pas pu être vérifié sur le serveur : chaque fichier est comparé avec le serveur.</translation>
     </message>
     <message>
         <source>The server was published to after the backup this site was restored from: every file is compared with the server.</source>

@@ -19,6 +19,7 @@ const char *const PublicationMarker::fileName = ".dalvorinthe_publication";
 const char *const PublicationMarker::tokenSuffix = ".token";
 const qint64 PublicationMarker::largestSize = qint64(64) << 20;
 const int PublicationMarker::mostFiles = 1000000;
+const int PublicationMarker::mostFormerSizes = 16;
 
 namespace {
 
@@ -151,9 +152,30 @@ QString PublicationMarker::newToken()
 QByteArray PublicationMarker::toBytes(const QString &siteKey) const
 {
     QByteArray text = header + token.toUtf8() + '\n';
-    for (auto it = files.cbegin(); it != files.cend(); ++it)
-        text += fileLine(it.key(), it.value());
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        // A file on its way: its sizes before after the one it is sent with, each after a comma.
+        // A marker without such lines reads as the markers of before.
+        QByteArray sizes = QByteArray::number(it.value());
+        const QList<qint64> formers = formerSizes.value(it.key()).mid(0, mostFormerSizes);
+        for (const qint64 former : formers)
+            sizes += ',' + QByteArray::number(former);
+        text += sizes + ' ' + it.key().toUtf8().toPercentEncoding() + '\n';
+    }
     return seal(qCompress(text), sealKey(siteKey));
+}
+
+QList<qint64> PublicationMarker::sizesOf(const QString &name) const
+{
+    QList<qint64> sizes;
+    const auto sent = files.constFind(name);
+    if (sent == files.cend())
+        return sizes;
+    sizes.append(*sent);
+    for (const qint64 former : formerSizes.value(name)) {
+        if (!sizes.contains(former))
+            sizes.append(former);
+    }
+    return sizes;
 }
 
 QByteArray PublicationMarker::fileLine(const QString &name, qint64 size)
@@ -196,6 +218,7 @@ PublicationMarker::ReadState PublicationMarker::read(const QByteArray &bytes, co
 {
     marker->token.clear();
     marker->files.clear();
+    marker->formerSizes.clear();
     if (bytes.size() > largestSize)
         return Damaged;
     QByteArray compressed;
@@ -223,17 +246,35 @@ PublicationMarker::ReadState PublicationMarker::read(const QByteArray &bytes, co
     if (plain && !plainAllowed)
         return Plain;
     QMap<QString, qint64> files;
+    QMap<QString, QList<qint64>> formerSizes;
     int count = 0;
     for (qsizetype start = end + 1; start < text.size();) {
         qsizetype stop = text.indexOf('\n', start);
         if (stop < 0)
             stop = text.size();
-        const QByteArray line = QByteArray::fromRawData(text.constData() + start, stop - start);
+        QByteArray line = QByteArray::fromRawData(text.constData() + start, stop - start);
         start = stop + 1;
+        // A file on its way: "sent,former,… name".
+        QList<qint64> formers;
+        const qsizetype blank = line.indexOf(' ');
+        const qsizetype comma = line.indexOf(',');
+        if (comma >= 0 && (blank < 0 || comma < blank)) {
+            const QList<QByteArray> sizes = line.left(blank < 0 ? line.size() : blank).split(',');
+            for (qsizetype i = 1; i < sizes.size(); ++i) {
+                bool ok = false;
+                const qint64 former = sizes.at(i).toLongLong(&ok);
+                if (!ok || former < -1 || formers.size() >= mostFormerSizes)
+                    return Damaged;
+                formers.append(former);
+            }
+            line = sizes.first() + (blank < 0 ? QByteArray() : line.mid(blank));
+        }
         QString name;
         qint64 size = -1;
         if (!readFileLine(line, &name, &size) || ++count > mostFiles)
             return Damaged;
+        if (!formers.isEmpty())
+            formerSizes.insert(name, formers);
         // Written in order, each name goes at the end; the program lists each file once, so a
         // name twice is damage, whichever size it would keep.
         if (!files.isEmpty() && files.lastKey() < name)
@@ -245,6 +286,7 @@ PublicationMarker::ReadState PublicationMarker::read(const QByteArray &bytes, co
     }
     marker->token = token;
     marker->files = std::move(files);
+    marker->formerSizes = std::move(formerSizes);
     return Opened;
 }
 

@@ -22,11 +22,20 @@ public:
     // Far above any site's, as for a listing: a marker past either bound, compressed or not, is damaged.
     static const qint64 largestSize;
     static const int mostFiles;
+    // Of one file on its way: runs cut short one after another, each before it sent the file.
+    static const int mostFormerSizes;
 
     // Empty when no marker was found.
     QString token;
     // Element name -> bytes sent; -1 when not known.
     QMap<QString, qint64> files;
+    // Of a file that a run was to send or remove: the other sizes the file may have had on the
+    // target meanwhile (-1 for bytes that are not known to be the program's), the latest first.
+    // A file named here may also have the copy that a replacement writes beside it.
+    QMap<QString, QList<qint64>> formerSizes;
+
+    // Every size the marker says the file may have on the target, the bytes sent first.
+    QList<qint64> sizesOf(const QString &name) const;
 
     static QString newToken();
     // Sealed with a key drawn from the site's own key, so that the web server, which hands the

@@ -228,6 +228,13 @@ bool Publisher::doTraitment_2()
             emit statusChanged(AbortByUser);
         }
     }
+    {
+        // From here a Cancel comes after the run's end: it leaves the run's last word as told.
+        QMutexLocker lock(&endLock);
+        ended = true;
+        if (ok)
+            status = lastWord;
+    }
     releaseBackEnd();
     setBusy(false);
     emit publisherFinished(ok);
@@ -324,6 +331,7 @@ bool Publisher::finishRun()
         return false;
     }
     status = result;
+    lastWord = result;
     emit statusChanged(result);
     return true;
 }
@@ -430,15 +438,11 @@ bool Publisher::loadPublishedStatus()
 
 bool Publisher::useRestoredRecord(const QString &path)
 {
-    if (checkRestoredRecord()) {
-        QFile::remove(path + QLatin1String(restoredRecordMark));
-        record.trustChecked();
-        record.setAsideOnDisk();
-    } else {
-        // A record that could not be checked is not trusted: the target counts as unknown.
-        lastPublishedStatus.loadStatus(QByteArray());
-        record.compareAnew(generatedStatus.projectModificationId());
-    }
+    if (!checkRestoredRecord())
+        return false;
+    QFile::remove(path + QLatin1String(restoredRecordMark));
+    record.trustChecked();
+    record.setAsideOnDisk();
     if (vfs)
         vfs->clearError();
     return true;
@@ -463,7 +467,7 @@ bool Publisher::buildTransferLists()
                                         int(difference.toRemove.size())));
         difference.toRemove.clear();
     }
-    if (difference.toRemove.isEmpty() && difference.toUpload.isEmpty())
+    if (difference.toRemove.isEmpty() && difference.toUpload.isEmpty() && !markerAhead)
         return false;
     uploadElements = difference.toUpload;
 
@@ -581,6 +585,11 @@ bool Publisher::publish()
                 saveSynchroStatus(false);
             return false;
         }
+    }
+    for (const QString &name : std::as_const(copiesBesideOwners)) {
+        if (aborted)
+            return false;
+        removeCopyBeside(name, request->remoteSitePath + remoteFileName(name));
     }
     if (!request->Preview && !updateTargetMarker()) {
         if (record.hasEntries())
@@ -736,9 +745,8 @@ bool Publisher::publishFile(PublishedElementInfo &element)
     // A Cancel that came since the last file starts no copy, however large the next one is.
     if (aborted)
         return false;
-    // Over a file the target holds, the new bytes take its place only once they are whole there.
-    const bool replacing =
-        lastPublishedStatus.elements().contains(element.elementId) || record.isOnTarget(element.elementId);
+    // Over a file the target may hold, the new bytes take its place only once they are whole there.
+    const bool replacing = mayBeOnTarget(element.elementId);
     bool ok;
     if (!element.content.isEmpty())
         ok = replacing ? vfs->replaceData(element.content, element.remotePath)
@@ -800,13 +808,20 @@ bool Publisher::removeFile(PublishedElementInfo &element)
         return true;
     }
     // A run cut short while it sent the file leaves it beside the file's place: it goes too.
-    if (record.wasUnderWay(element.elementId) && !aborted) {
-        const QString side = VirtualFileSystem::sideName(element.remotePath);
-        if (vfs->getType() != 0 || QFileInfo(side).isFile())
-            vfs->removeResource(side);
-        vfs->clearError();
-    }
+    if (!aborted)
+        removeCopyBeside(element.elementId, element.remotePath);
     return true;
+}
+
+void Publisher::removeCopyBeside(const QString &name, const QString &remotePath)
+{
+    // The record or the target's marker says a run that did not end had the file on its way.
+    if (!record.wasUnderWay(name) && !target.wasOnItsWay(name))
+        return;
+    const QString side = VirtualFileSystem::sideName(remotePath);
+    if (vfs->getType() != 0 || QFileInfo(side).isFile())
+        vfs->removeResource(side);
+    vfs->clearError();
 }
 
 bool Publisher::finishRemoval(const QString &name)
@@ -934,7 +949,9 @@ void Publisher::abort()
             vfs->abort();
     }
     // Told as the run ends, after what the files under way report.
-    status = AbortByUser;
+    QMutexLocker lock(&endLock);
+    if (!ended)
+        status = AbortByUser;
 }
 
 // --- a target without record ----------------------------------------------------------------
@@ -986,12 +1003,7 @@ bool Publisher::skipFilesAlreadyOnTarget()
         emit consoleInformations(tr("Already on the server: %1").arg(remoteFileName(element.elementId)));
         // Sent whole by a run cut short before it knew: the copy it may have left beside the file,
         // whatever a listing shows of it, goes.
-        if (record.wasUnderWay(element.elementId)) {
-            const QString side = VirtualFileSystem::sideName(element.remotePath);
-            if (vfs->getType() != 0 || QFileInfo(side).isFile())
-                vfs->removeResource(side);
-            vfs->clearError();
-        }
+        removeCopyBeside(element.elementId, element.remotePath);
     }
     queue = remaining;
     return !aborted;
@@ -1014,10 +1026,14 @@ bool Publisher::checkRestoredRecord()
         // A file on its way there or away from it is none the record says the target holds.
         if (size < 0 && !record.wasUnderWay(name))
             ++missing;
-        const qint64 sent = target.sentSize(name);
+        // Whatever the record says of it, a file there is written over only once its new bytes
+        // are whole beside it.
+        if (size >= 0)
+            record.foundOnTarget(name);
+        const QList<qint64> sent = target.knownSizes(name);
         // Gone from the target since the backup, or replaced by other bytes: sent again. One the
         // site no longer has goes only when the marker proves it the program's.
-        const bool stays = kept ? size >= 0 && (sent < 0 || size == sent) : target.mayRemove(name, size);
+        const bool stays = kept ? size >= 0 && (sent.isEmpty() || sent.contains(size)) : target.mayRemove(name, size);
         if (!kept && stays)
             record.accept(name, size);
         if (!stays) {
@@ -1092,11 +1108,21 @@ bool Publisher::checkTarget(const QString &path)
     const QString restoredMark = path + QLatin1String(restoredRecordMark);
     const bool restored = QFileInfo::exists(restoredMark);
     const bool recordEmpty = record.knowsNothing();
+    bool uncheckedRestore = false;
     switch (record.decideTrust(target, restored)) {
     case TargetCheck::Trusted:
-        return settleCutMarker();
+        return settleCutMarker() && checkMarkedFiles();
     case TargetCheck::Restored:
-        return useRestoredRecord(path);
+        if (useRestoredRecord(path))
+            return checkMarkedFiles();
+        if (aborted || tellUnanswered())
+            return false;
+        // Not trusted unchecked: compared like any record that does not speak for the target.
+        vfs->clearError();
+        uncheckedRestore = true;
+        emit consoleInformations(tr("The record this site was restored with could not be checked against the "
+                                    "server: every file is compared with the server."));
+        break;
     case TargetCheck::Compared:
         break;
     }
@@ -1111,20 +1137,38 @@ bool Publisher::checkTarget(const QString &path)
         if (!record.wasUnderWay(name))
             recorded << name;
     }
-    if (!recordEmpty || target.markerFound())
+    if ((!recordEmpty || target.markerFound()) && !uncheckedRestore)
         emit consoleInformations(comparisonReason(recordEmpty, restored));
     lastPublishedStatus.loadStatus(QByteArray());
     lastPublishedStatus.setProjectModificationId(QString());
-    if (!compareWithTarget(names) || !tellMissingFiles(recorded)) {
-        if (tellUnanswered())
-            return false;
-        setLastErrorText(tr("Can't read %1 on the server").arg(request->remoteSitePath));
-        status = Error;
-        return false;
-    }
+    if (!compareWithTarget(names) || !tellMissingFiles(recorded))
+        return tellUnreadTarget();
     record.compareAnew(generatedStatus.projectModificationId());
     QFile::remove(restoredMark);
     return true;
+}
+
+bool Publisher::tellUnreadTarget()
+{
+    if (!tellUnanswered()) {
+        setLastErrorText(tr("Can't read %1 on the server").arg(request->remoteSitePath));
+        status = Error;
+    }
+    return false;
+}
+
+bool Publisher::checkMarkedFiles()
+{
+    QStringList names;
+    for (auto it = target.marker().files.cbegin(); it != target.marker().files.cend(); ++it) {
+        if (!lastPublishedStatus.elements().contains(it.key()))
+            names << it.key();
+    }
+    if (names.isEmpty())
+        return true;
+    // Whatever is found, the marker is written anew: it no longer names what the run left alone.
+    markerAhead = true;
+    return compareWithTarget(names) || tellUnreadTarget();
 }
 
 bool Publisher::tellUnanswered()
@@ -1207,13 +1251,19 @@ bool Publisher::compareWithTarget(const QStringList &names)
             record.accept(name, size);
         } else if (size >= 0) {
             owners.append(name);
-        } else if (const QString folder = folderOf(name); !folder.isEmpty()) {
+            // Beside the owner's file, the copy a run cut short left is the program's all the same.
+            if (target.wasOnItsWay(name))
+                copiesBesideOwners.append(name);
+        } else {
             // Gone, and its folder still there: a run cut short may have emptied it. Its removal
-            // has only that folder to settle, which goes once nothing is left in it.
+            // has only that folder to settle, which goes once nothing is left in it, and the copy
+            // such a run may have left beside it.
+            const QString folder = folderOf(name);
             bool isFolder = false;
-            if (!listing.isFolder(request->remoteSitePath + remoteFileName(folder.left(folder.size() - 1)), &isFolder))
+            if (!folder.isEmpty()
+                && !listing.isFolder(request->remoteSitePath + remoteFileName(folder.left(folder.size() - 1)), &isFolder))
                 return false;
-            if (isFolder) {
+            if (isFolder || target.wasOnItsWay(name)) {
                 lastPublishedStatus.setElement(name, SynchroElement(name, QString()));
                 record.foundMissing(name);
             }
@@ -1314,16 +1364,61 @@ qint64 Publisher::knownSize(const QString &name) const
     return record.acceptedSize(name);
 }
 
+bool Publisher::mayBeOnTarget(const QString &name) const
+{
+    if (lastPublishedStatus.elements().contains(name) || record.isOnTarget(name))
+        return true;
+    // A record that speaks for the target may be older than its marker: what the marker names,
+    // a run cut short may have sent.
+    return !record.knowsNothing() && target.marker().files.contains(name);
+}
+
+QList<qint64> Publisher::sizesBeforeSending(const QString &name) const
+{
+    QList<qint64> sizes;
+    const auto add = [&sizes](qint64 size) {
+        if (!sizes.contains(size))
+            sizes.append(size);
+    };
+    // A trusted marker is this machine's last: the file has the size it names, or one that the
+    // token file beside the record keeps since the last run that went to its end.
+    if (record.trust() == TargetCheck::Trusted) {
+        const QList<qint64> since = record.own().sent.values(name);
+        if (since.isEmpty()) {
+            for (const qint64 size : target.marker().sizesOf(name))
+                add(size);
+        } else {
+            if (target.sentSize(name) >= 0)
+                add(target.sentSize(name));
+            for (const qint64 size : since)
+                add(size);
+        }
+    }
+    if (record.acceptedSize(name) >= 0)
+        add(record.acceptedSize(name));
+    if (record.files().elements().contains(name)) {
+        if (const qint64 known = knownSize(name); known >= 0)
+            add(known);
+    }
+    // Bytes not known to be the program's, and a copy a run cut short may have left beside it.
+    if (sizes.isEmpty() && (target.wasOnItsWay(name) || record.wasUnderWay(name) || mayBeOnTarget(name)))
+        add(-1);
+    return sizes;
+}
+
 bool Publisher::markTarget()
 {
-    if (record.trust() == TargetCheck::Trusted && queue.isEmpty())
+    if (record.trust() == TargetCheck::Trusted && queue.isEmpty() && !markerAhead)
         return true;
     PublicationMarker next;
     next.token = PublicationMarker::newToken();
     for (auto it = record.files().elements().cbegin(); it != record.files().elements().cend(); ++it)
         next.files.insert(it.key(), knownSize(it.key()));
-    // Listed before they are sent, and until they are gone: a run cut short leaves them known.
+    // Listed before they are sent, and until they are gone: a run cut short leaves them known,
+    // with every size they may have on the target until then, so that the marker tells the
+    // bytes there whatever point the run reaches.
     for (const PublishedElementInfo &element : std::as_const(queue)) {
+        const QList<qint64> before = sizesBeforeSending(element.elementId);
         if (element.isUpload()) {
             const QFileInfo file(element.localPath);
             next.files.insert(element.elementId, !element.content.isEmpty() ? element.content.size()
@@ -1332,6 +1427,8 @@ bool Publisher::markTarget()
         } else if (!next.files.contains(element.elementId)) {
             next.files.insert(element.elementId, -1);
         }
+        if (!before.isEmpty())
+            next.formerSizes.insert(element.elementId, before);
     }
     // The target first: a token kept here that the target never got only costs a full comparison.
     // The record set aside goes before the token that would vouch for it: it names by now every
@@ -1395,8 +1492,14 @@ bool Publisher::updateTargetMarker()
     if (writtenMarker.token.isEmpty())
         return true;
     PublicationMarker done;
-    for (auto it = record.files().elements().cbegin(); it != record.files().elements().cend(); ++it)
+    for (auto it = record.files().elements().cbegin(); it != record.files().elements().cend(); ++it) {
         done.files.insert(it.key(), writtenMarker.files.value(it.key(), -1));
+        // One still on its way (a removal refused) may still have the bytes it had before.
+        if (it->id().isEmpty() && writtenMarker.formerSizes.contains(it.key()))
+            done.formerSizes.insert(it.key(), writtenMarker.formerSizes.value(it.key()));
+    }
+    // Written again only when files went: the sizes files had before this run stay named until
+    // the next run that changes the target, which knows from the token file that they are gone.
     if (done.files != writtenMarker.files) {
         // A token of its own, so that a run cut short while it replaces the marker is told by the
         // next one. Left as it is, the marker only names a few files more, gone from the target.

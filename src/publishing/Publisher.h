@@ -131,6 +131,8 @@ protected:
     void setLastErrorText(const QString &text);
     // Error texts of the back-end may quote what it was given: the password never goes further.
     QString withoutSecrets(const QString &text) const;
+    // The copy that a run which did not end may have left beside the file, as it sent it, goes.
+    void removeCopyBeside(const QString &name, const QString &remotePath);
     // After a file removed: the folders it emptied go, and then the file leaves the record. False
     // when the server went silent or away meanwhile: the run stops.
     bool finishRemoval(const QString &name);
@@ -158,8 +160,15 @@ protected:
     // marker says they were sent with, leave it and are sent again; of those the site no longer
     // has, only the ones the marker proves the program's are removed.
     bool checkRestoredRecord();
-    // Checks the record and drops its mark; a record that could not be checked is set aside.
+    // Checks the record and drops its mark; false for a record that could not be checked.
     bool useRestoredRecord(const QString &path);
+    // A record that speaks for the target may be older than the target's marker (put back, or a
+    // run cut short before it recorded what it sent): each file the marker names that the record
+    // lacks and the site dropped is looked for, removed when the marker proves it the program's
+    // and named otherwise. False when the target could not be read.
+    bool checkMarkedFiles();
+    // The run stops: the target could not be read, or the server went silent.
+    bool tellUnreadTarget();
     // Reads the target's marker and decides how far the record speaks for the target: a record
     // whose token the target holds does (a restored one once checked); any other one is set aside,
     // the target's files compared anew and only what the marker proves the program's, and the site
@@ -182,6 +191,11 @@ protected:
     bool tellMissingFiles(const QStringList &names);
     // Before the run's first change to the target: a new token there, then in the record's folder.
     bool markTarget();
+    // Whether the target may hold the file: a file sent there goes beside it and is renamed over it.
+    bool mayBeOnTarget(const QString &name) const;
+    // Every size the file may have on the target before the run sends or removes it; -1 for
+    // bytes there not known to be the program's. Empty for a file the target does not hold.
+    QList<qint64> sizesBeforeSending(const QString &name) const;
     // Sends the marker beside the one the target holds and renames it over it, after the token
     // file has its token and sizes; then the record, when asked, and the token beside it. False,
     // with why, when the marker is not known whole on the target with its token beside the record.
@@ -243,12 +257,21 @@ protected:
 private:
     // Held by an abort that reaches the back-end, and while the run destroys it.
     QMutex backEndLock;
+    // Orders an abort and the run's end: once the run has told its last word, an abort keeps it.
+    QMutex endLock;
+    bool ended = false;
+    // The status a run that went to its end told; none for a preview.
+    Status lastWord = NoStatus;
     mutable QMutex errorLock;
     QString lastErrorText;
     bool runErrorOwn = false;
     bool cleaningAnnounced = false;
     // What the site no longer has and the run could not remove from the target: files and folders.
     QStringList staying;
+    // Files of the owner's that the site no longer has, with a copy a run cut short left beside them.
+    QStringList copiesBesideOwners;
+    // The target's marker names files the record lacks: the run gives it a marker again.
+    bool markerAhead = false;
     // The file the run was sending or removing when it stopped; empty once each was done.
     PublishedElementInfo stoppedAt;
     // What a run cut short left on the target was removed: the run changed the target.

@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+#include <openssl/crypto.h>
+
 PublisherThread::PublisherThread(QObject *parent, PublicationRequest *publicationRequest)
     : QThread(parent)
     , request(publicationRequest)
@@ -59,6 +61,10 @@ bool PublisherThread::startPublisher()
 void PublisherThread::run()
 {
     publisher->doTraitment_2();
+    // The run's OpenSSL state (its TLS connections, the sealing of its marker) goes here, before
+    // anyone waiting for the thread is woken: left to the thread's own end, it could be freed
+    // again by the clean-up of a program that ends meanwhile.
+    OPENSSL_thread_stop();
 }
 
 void PublisherThread::abort()

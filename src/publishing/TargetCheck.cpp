@@ -218,8 +218,11 @@ QStringList TargetCheck::namesToCompare(const WebSiteSynchronizationStatus &reco
 QList<qint64> TargetCheck::knownSizes(const QString &name) const
 {
     QList<qint64> sizes;
-    if (const qint64 sent = sentSize(name); sent >= 0)
-        sizes.append(sent);
+    // A file a run cut short was to send may still have the bytes it had before.
+    for (const qint64 size : targetMarker.sizesOf(name)) {
+        if (size >= 0)
+            sizes.append(size);
+    }
     // Another machine's marker alone tells what it published; this machine's record speaks only
     // for a marker that cannot, or for its own.
     if (speaksForMarker()) {

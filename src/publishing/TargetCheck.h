@@ -87,6 +87,9 @@ public:
 
     // The bytes the marker says the program sent the file with; -1 when not known.
     qint64 sentSize(const QString &name) const;
+    // The marker names the file with the sizes it had before a run sent it: a run cut short may
+    // have left a copy of it beside it.
+    bool wasOnItsWay(const QString &name) const { return targetMarker.formerSizes.contains(name); }
     // Every size the program may have left the file with: the marker's, and where the marker cannot
     // speak (damaged, missing, or this machine's own from a run cut short), those this machine's
     // record keeps.

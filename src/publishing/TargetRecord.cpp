@@ -164,8 +164,10 @@ bool TargetRecord::markerSending(const PublicationMarker &marker)
     QMultiMap<QString, qint64> sizes;
     for (auto it = marker.files.cbegin(); it != marker.files.cend(); ++it) {
         QList<qint64> known = token.sent.values(it.key());
-        if (it.value() >= 0 && !known.contains(it.value()))
-            known.append(it.value());
+        for (const qint64 size : marker.sizesOf(it.key())) {
+            if (size >= 0 && !known.contains(size))
+                known.append(size);
+        }
         for (const qint64 size : std::as_const(known))
             sizes.insert(it.key(), size);
     }

@@ -112,12 +112,15 @@ void TestPublicationMarker::namesGoThroughWhole()
     marker.token = PublicationMarker::newToken();
     marker.files.insert(name, size);
     marker.files.insert(QStringLiteral("zz.html"), 2);
+    // On its way: the bytes it had before, and bytes not known to be the program's.
+    marker.formerSizes.insert(name, {size + 1, -1});
     PublicationMarker back;
     QCOMPARE(PublicationMarker::read(marker.toBytes(markerSiteKey), {PublicationMarker::sealKey(markerSiteKey)}, false,
                                      &back),
              PublicationMarker::Opened);
     QCOMPARE(back.token, marker.token);
     QCOMPARE(back.files, marker.files);
+    QCOMPARE(back.formerSizes, marker.formerSizes);
 }
 
 void TestPublicationMarker::readStates_data()
@@ -171,6 +174,18 @@ void TestPublicationMarker::readStates_data()
     QTest::newRow("no line after the token") << qCompress("publication_marker 1 " + token) << true
                                              << int(PublicationMarker::Damaged) << QStringList();
     QTest::newRow("token alone") << plainForm(token, "") << true << int(PublicationMarker::Opened) << QStringList();
+    // A run cut short before it sent a file leaves it named with its sizes before.
+    QTest::newRow("a file on its way") << plainForm(token, "13,9,-1 gone.html\n-1,-1 a/b.html\n") << true
+                                       << int(PublicationMarker::Opened) << names;
+    QTest::newRow("a size before below -1") << plainForm(token, "13,-2 gone.html\n") << true
+                                            << int(PublicationMarker::Damaged) << QStringList();
+    QTest::newRow("a comma and no size") << plainForm(token, "13, gone.html\n") << true
+                                         << int(PublicationMarker::Damaged) << QStringList();
+    QByteArray formers = "1";
+    for (int i = 0; i <= PublicationMarker::mostFormerSizes; ++i)
+        formers += ',' + QByteArray::number(i);
+    QTest::newRow("more sizes before than runs leave") << plainForm(token, formers + " gone.html\n") << true
+                                                       << int(PublicationMarker::Damaged) << QStringList();
 }
 
 void TestPublicationMarker::readStates()
@@ -186,6 +201,13 @@ void TestPublicationMarker::readStates()
                                  PublicationMarker::sealKey(markerSiteKey)};
     QCOMPARE(int(PublicationMarker::read(bytes, keys, plainAllowed, &marker)), state);
     QCOMPARE(marker.files.keys(), names);
+    if (QByteArray(QTest::currentDataTag()) == "a file on its way") {
+        const QMap<QString, QList<qint64>> onItsWay{{"gone.html", {9, -1}}, {"a/b.html", {-1}}};
+        QCOMPARE(marker.formerSizes, onItsWay);
+        QCOMPARE(marker.sizesOf(QStringLiteral("gone.html")), QList<qint64>({13, 9, -1}));
+    } else {
+        QVERIFY(marker.formerSizes.isEmpty());
+    }
     // Only a marker that reads has a token: none other is ever trusted.
     QCOMPARE(marker.token.isEmpty(), state != PublicationMarker::Opened);
 }

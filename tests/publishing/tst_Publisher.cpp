@@ -942,6 +942,9 @@ void TestPublisher::abortPerState_data()
     QTest::newRow("initializing, nothing to send") << 2 << false << true << int(Publisher::SuccessNothingToUpdate);
     QTest::newRow("initializing, something to send") << 2 << true << false << int(Publisher::AbortByUser);
     QTest::newRow("updating") << 3 << true << false << int(Publisher::AbortByUser);
+    // A Cancel once the run has ended leaves its last word as it was.
+    QTest::newRow("ended, all sent") << -1 << true << true << int(Publisher::Success);
+    QTest::newRow("ended, nothing to send") << -1 << false << true << int(Publisher::SuccessNothingToUpdate);
 }
 
 void TestPublisher::abortPerState()
@@ -962,9 +965,12 @@ void TestPublisher::abortPerState()
             if (int(now) == state)
                 p->abort();
         });
+        if (state < 0)
+            QObject::connect(p, &Publisher::publisherFinished, p, [p] { p->abort(); });
     });
     QCOMPARE(run.ok, ok);
     QCOMPARE(run.status, status);
+    QCOMPARE(run.errorText.isEmpty(), ok);
     if (!ok) {
         QVERIFY(run.uploads.isEmpty());
         QVERIFY(!run.errorText.isEmpty());

@@ -4,6 +4,11 @@
 // the run's thread; a copier's worker let go of outlives it, and may still be ending as the
 // program does.
 //
+// The same with a publication over TLS to the FTP test server, and with the program quit while
+// the run sends its files. The run's thread is held at its very end until the program has begun
+// to end, so that what the thread still owns meets the program's clean-up: OpenSSL's state of
+// the thread (its TLS connection, the sealing of the marker) is gone before either.
+//
 // The test runs itself as the publishing program: with QV_PUBLISHER_END set it publishes once
 // and ends. QV_PUBLISHER_END_RUNS sets how many programs the test runs (a search for a rare
 // fault runs thousands); QV_PUBLISHER_END_JOBS how many at once.
@@ -23,6 +28,10 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <openssl/crypto.h>
+
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <list>
 #include <memory>
@@ -32,6 +41,31 @@ namespace {
 
 const char *const kChildVariable = "QV_PUBLISHER_END";
 const char *const kCopierVariable = "QV_PUBLISHER_END_COPIER";
+// The FTP test server's port: the child publishes there, over TLS, into a folder of its own.
+const char *const kFtpVariable = "QV_PUBLISHER_END_FTP";
+
+// How a child ends: once its run has ended, the thread deleted after the event loop or from the
+// slot that shows the end; or quit while the run sends its files.
+enum Ending { AfterLoop, InSlot, DuringRun, Endings };
+
+std::atomic<bool> programEnding{false};
+
+void tellProgramEnding()
+{
+    programEnding = true;
+}
+
+// At the end of the run's thread, after its run: held until the program's end has reached OpenSSL's
+// clean-up, then let go at once, into it.
+struct HeldToProgramEnd
+{
+    ~HeldToProgramEnd()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!programEnding && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+    }
+};
 
 SiteFiles site(int variant)
 {
@@ -51,7 +85,16 @@ public:
     SiteThread(PublicationRequest *request, const SiteFiles &files) : PublisherThread(nullptr, request), files(files) {}
 
 protected:
-    Publisher *createPublisher() override { return new ScriptedPublisher(request, files); }
+    Publisher *createPublisher() override
+    {
+        auto *publisher = new ScriptedPublisher(request, files);
+        // In the run's thread: what holds the thread at its end is made there.
+        publisher->duringGeneration = [](ScriptedPublisher &) {
+            static thread_local HeldToProgramEnd held;
+            (void)held;
+        };
+        return publisher;
+    }
 
 private:
     SiteFiles files;
@@ -61,9 +104,16 @@ private:
 // been shown, deleted with the dialog; then the program ends.
 int runChild(int argc, char **argv)
 {
+    // Called as OpenSSL's clean-up at the program's end begins: the run's thread ends meanwhile.
+    if (OPENSSL_atexit(tellProgramEnding) != 1)
+        return 5;
     QApplication app(argc, argv);
     const int variant = qEnvironmentVariableIntValue(kChildVariable);
-    PublisherFixture fixture;
+    const Ending ending = Ending(variant % Endings);
+    const bool ftp = qEnvironmentVariableIsSet(kFtpVariable);
+    PublisherFixture fixture(ftp ? PublisherFixture::Ftp : PublisherFixture::Local);
+    fixture.server.port = quint16(qEnvironmentVariableIntValue(kFtpVariable));
+    fixture.ftpFolder = QStringLiteral("/www/run%1/").arg(variant);
     if (!fixture.configure())
         return 3;
     auto *thread = new SiteThread(&fixture.request, site(variant));
@@ -73,15 +123,23 @@ int runChild(int argc, char **argv)
     QObject::connect(thread, &PublisherThread::publisherFinished, &loop, [&] {
         std::printf("status %d\n", status);
         std::fflush(stdout);
-        // Sometimes deleted from the slot that shows the end, as a dialog closed at once is.
-        if (variant % 2)
+        // Deleted from the slot that shows the end, as a dialog closed at once is.
+        if (ending == InSlot)
             delete thread;
         loop.quit();
     });
+    if (ending == DuringRun) {
+        QObject::connect(thread, &PublisherThread::transfertStarted, &loop, [&] {
+            std::printf("quit\n");
+            std::fflush(stdout);
+            loop.quit();
+        });
+    }
     if (!thread->startPublisher())
         return 4;
     loop.exec();
-    if (variant % 2 == 0)
+    // Quit during the run: the thread object goes as the window's does, aborting the run.
+    if (ending != InSlot)
         delete thread;
     return 0;
 }
@@ -120,15 +178,28 @@ class TestPublisherEnd : public QObject
     Q_OBJECT
 
 private slots:
+    void everyProgramEnds_data();
     void everyProgramEnds();
     void letGoCopyEndsBeforeTheProgram();
 };
 
+void TestPublisherEnd::everyProgramEnds_data()
+{
+    QTest::addColumn<bool>("ftp");
+    QTest::addColumn<int>("runs");
+    QTest::newRow("local folder") << false << 24;
+    QTest::newRow("ftp over TLS") << true << 6;
+}
+
 void TestPublisherEnd::everyProgramEnds()
 {
-    const int runs = qMax(1, qEnvironmentVariableIsSet("QV_PUBLISHER_END_RUNS")
-                                 ? qEnvironmentVariableIntValue("QV_PUBLISHER_END_RUNS")
-                                 : 24);
+    QFETCH(bool, ftp);
+    QFETCH(int, runs);
+    FtpTestServer server;
+    if (ftp)
+        QVERIFY(server.start(QStringLiteral("tls")));
+    if (qEnvironmentVariableIsSet("QV_PUBLISHER_END_RUNS"))
+        runs = qMax(1, qEnvironmentVariableIntValue("QV_PUBLISHER_END_RUNS"));
     const int jobs = qMax(1, qEnvironmentVariableIsSet("QV_PUBLISHER_END_JOBS")
                                  ? qEnvironmentVariableIntValue("QV_PUBLISHER_END_JOBS")
                                  : 2);
@@ -144,6 +215,8 @@ void TestPublisherEnd::everyProgramEnds()
             auto child = std::make_unique<QProcess>();
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QString::fromLatin1(kChildVariable), QString::number(started));
+            if (ftp)
+                environment.insert(QString::fromLatin1(kFtpVariable), QString::number(server.port));
             child->setProcessEnvironment(environment);
             // Into files: a child's long report never fills a pipe this test does not read yet.
             child->setStandardOutputFile(output(started, "out"));
@@ -157,8 +230,11 @@ void TestPublisherEnd::everyProgramEnds()
         QVERIFY(QvTest::waitForProcess(first));
         const QByteArray out = fileBytes(output(ended, "out"));
         const QByteArray err = fileBytes(output(ended, "err"));
-        if (first.exitStatus() != QProcess::NormalExit || first.exitCode() != 0
-            || !out.contains(QByteArray("status ") + QByteArray::number(int(Publisher::Success))))
+        // Quit during its run, a program says so; any other has published the site.
+        const QByteArray said = Ending(ended % Endings) == DuringRun
+                                    ? QByteArray("quit")
+                                    : QByteArray("status ") + QByteArray::number(int(Publisher::Success));
+        if (first.exitStatus() != QProcess::NormalExit || first.exitCode() != 0 || !out.contains(said))
             failures << QStringLiteral("run %1: exit status %2, code %3\n%4\n%5")
                             .arg(ended)
                             .arg(int(first.exitStatus()))

@@ -156,7 +156,8 @@ int runChild(int argc, char **argv)
                 killHere();
         });
         QObject::connect(&publisher, &Publisher::transfertStarted, [&](const PublishedElementInfo &) {
-            if (point == QLatin1String("started") || point == QLatin1String("first upload"))
+            if (point == QLatin1String("started") || point == QLatin1String("first upload")
+                || point == QLatin1String("first-upload"))
                 killHere();
         });
         // The file is gone from the target, and the run has not been told yet.
@@ -347,6 +348,14 @@ void TestPublisherKill::cutsInSequence_data()
         << ftp << QStringList{"kill held 0 5", "cancel marked 1 6"} << 6;
     QTest::newRow("ftp, cancelled held, pages removed, killed beside the marker")
         << ftp << QStringList{"cancel held 0 5", "kill marked 0 6"} << 6;
+    // Three pages changed in size, the run killed as it starts to send the first; the user removes
+    // those pages, and this computer's record is lost, or the one saved after the first run is
+    // put back: the pages online hold the bytes the first run sent, and go. (Over FTP, the run
+    // cancelled there is a test of the resumed runs.)
+    QTest::newRow("local, killed at the first file, record lost, pages removed")
+        << local << QStringList{"kill first-upload 0 5", "lose"} << 6;
+    QTest::newRow("local, killed at the first file, first record put back, pages removed")
+        << local << QStringList{"kill first-upload 0 5", "put back"} << 6;
 }
 
 void TestPublisherKill::cutsInSequence()
@@ -358,8 +367,22 @@ void TestPublisherKill::cutsInSequence()
     QVERIFY(fixture.prepare());
     QVERIFY(fixture.run(manyFiles(1)).ok);
     QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+    const QString records = fixture.project.projectContext().synchroPath();
+    const QMap<QString, QByteArray> firstRecords = folderContent(records);
 
+    bool putBack = false;
     for (const QString &cut : std::as_const(cuts)) {
+        // This computer's records lost, or the ones the first run left put back in their place.
+        if (cut == QLatin1String("lose") || cut == QLatin1String("put back")) {
+            putBack = putBack || cut == QLatin1String("put back");
+            QVERIFY(QDir(records).removeRecursively());
+            QVERIFY(QDir().mkpath(records));
+            if (cut == QLatin1String("put back")) {
+                for (auto it = firstRecords.cbegin(); it != firstRecords.cend(); ++it)
+                    QVERIFY(writeFile(records + it.key(), it.value()));
+            }
+            continue;
+        }
         const QStringList words = cut.split(QLatin1Char(' '));
         const QString point = words.at(1);
         const int count = words.at(2).toInt();
@@ -391,8 +414,9 @@ void TestPublisherKill::cutsInSequence()
     }
     QVERIFY2(full.console.filter(QStringLiteral("stay on the server")).isEmpty(),
              qPrintable(full.console.join(QLatin1Char('\n'))));
-    // Every cut was this machine's: nothing says the target was published to from elsewhere.
-    QVERIFY2(full.console.filter(QStringLiteral("from elsewhere")).isEmpty(),
+    // Every cut was this machine's: nothing says the target was published to from elsewhere, unless
+    // the record put back is older than the target's marker.
+    QVERIFY2(putBack || full.console.filter(QStringLiteral("from elsewhere")).isEmpty(),
              qPrintable(full.console.join(QLatin1Char('\n'))));
     // The target holds the site and the owner's file, nothing else: no file beside another, no
     // emptied folder.

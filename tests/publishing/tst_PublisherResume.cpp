@@ -15,7 +15,48 @@ private slots:
     void regeneratedSiteCutShort_data();
     void regeneratedSiteCutShort();
     void removalCutShortThenUndone();
+    void cutThenRecordSetAside_data();
+    void cutThenRecordSetAside();
+    void partFileOfACutRun_data();
+    void partFileOfACutRun();
+    void droppedFileRemovedOrNamed_data();
+    void droppedFileRemovedOrNamed();
 };
+
+namespace {
+
+// Every file of the folder that keeps this machine's records of its targets.
+QMap<QString, QByteArray> recordFolder(const PublisherFixture &fixture)
+{
+    return folderContent(fixture.project.projectContext().synchroPath());
+}
+
+// The records as a copy kept them put back in place of the ones there; an empty copy loses them.
+// Marked, the copy is one a restore brought back.
+bool putBackRecords(const PublisherFixture &fixture, const QMap<QString, QByteArray> &copy, bool markRestored)
+{
+    const QString folder = fixture.project.projectContext().synchroPath();
+    if (!QDir(folder).removeRecursively() || !QDir().mkpath(folder))
+        return false;
+    for (auto it = copy.cbegin(); it != copy.cend(); ++it) {
+        if (!writeFile(folder + it.key(), it.value()))
+            return false;
+    }
+    return !markRestored || writeFile(fixture.synchroFile + QLatin1String(Publisher::restoredRecordMark), QByteArray());
+}
+
+// A run cancelled as it starts to send its first file: the marker on the target names the queue.
+RunRecord cutAtFirstFile(PublisherFixture &fixture, const SiteFiles &site)
+{
+    return fixture.run(site, [](ScriptedPublisher &publisher) {
+        ScriptedPublisher *p = &publisher;
+        QObject::connect(p, &Publisher::transfertStarted, p, [p](const PublishedElementInfo &) { p->abort(); });
+    });
+}
+
+const QString pageP3 = QStringLiteral("sub/p3.html");
+
+} // namespace
 
 void TestPublisherResume::interruptions_data()
 {
@@ -233,6 +274,183 @@ void TestPublisherResume::removalCutShortThenUndone()
     QCOMPARE(undone.uploads, QStringList{QStringLiteral("old/page.html")});
     QCOMPARE(published(fixture), expected(fixture, site));
     QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+void TestPublisherResume::cutThenRecordSetAside_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("record");
+    for (const auto &[name, kind] : {std::pair{"local", PublisherFixture::Local}, {"ftp", PublisherFixture::Ftp}}) {
+        QTest::addRow("%s, record lost", name) << int(kind) << "lost";
+        QTest::addRow("%s, first run's record put back", name) << int(kind) << "put back";
+        QTest::addRow("%s, first run's record restored", name) << int(kind) << "restored";
+    }
+}
+
+// A page edited to another size, the run cut before it is sent, the page then dropped, and this
+// computer's record lost or an older one put back: the page online holds the bytes the program
+// sent first, and the next run removes it as the program's.
+void TestPublisherResume::cutThenRecordSetAside()
+{
+    QFETCH(int, target);
+    QFETCH(QString, record);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    SiteFiles site = firstSite();
+    site.insert(pageP3, {"<html>p3</html>", QStringLiteral("p3-1")});
+    QVERIFY(fixture.run(site).ok);
+    QVERIFY(writeFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt"), "mine"));
+    const QMap<QString, QByteArray> first = recordFolder(fixture);
+
+    site[pageP3] = {"<html>p3, edited and longer</html>", QStringLiteral("p3-2")};
+    const RunRecord cut = cutAtFirstFile(fixture, site);
+    QCOMPARE(cut.status, int(Publisher::AbortByUser));
+    QCOMPARE(readFile(fixture.siteRoot() + pageP3), QByteArray("<html>p3</html>"));
+
+    site.remove(pageP3);
+    QVERIFY(putBackRecords(fixture, record == QLatin1String("lost") ? QMap<QString, QByteArray>() : first,
+                           record == QLatin1String("restored")));
+    const RunRecord full = fixture.run(site);
+    const QString log = full.console.join(QLatin1Char('\n'));
+    QVERIFY2(full.ok, qPrintable(full.errorText + QLatin1Char('\n') + log));
+    QCOMPARE(full.status, int(Publisher::Success));
+    QCOMPARE(full.removals, QStringList{pageP3});
+    QVERIFY2(full.console.filter(QStringLiteral("stay on the server")).isEmpty(), qPrintable(log));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    QCOMPARE(readFile(fixture.siteRoot() + QStringLiteral("mine/notes.txt")), QByteArray("mine"));
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+void TestPublisherResume::partFileOfACutRun_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<bool>("restored");
+    for (const auto &[name, kind] : {std::pair{"local", PublisherFixture::Local}, {"ftp", PublisherFixture::Ftp}}) {
+        QTest::addRow("%s, page kept, first run's record put back", name) << int(kind) << false << false;
+        QTest::addRow("%s, page kept, cut run's record restored", name) << int(kind) << false << true;
+        QTest::addRow("%s, page dropped, first run's record put back", name) << int(kind) << true << false;
+        QTest::addRow("%s, page dropped, cut run's record restored", name) << int(kind) << true << true;
+    }
+}
+
+// A run cut as it sent an edited page beside the published one leaves that copy there; then an
+// older record is put back. The next complete run sends the page beside it once more and renames
+// it over the published one, or removes both once the site dropped the page: no copy stays.
+void TestPublisherResume::partFileOfACutRun()
+{
+    QFETCH(int, target);
+    QFETCH(bool, dropped);
+    QFETCH(bool, restored);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    SiteFiles site = firstSite();
+    site.insert(pageP3, {"<html>p3</html>", QStringLiteral("p3-1")});
+    QVERIFY(fixture.run(site).ok);
+    const QMap<QString, QByteArray> first = recordFolder(fixture);
+
+    site[pageP3] = {"<html>p3, edited and longer</html>", QStringLiteral("p3-2")};
+    QCOMPARE(cutAtFirstFile(fixture, site).status, int(Publisher::AbortByUser));
+    // What the cut left beside the page: the start of its new bytes.
+    const QString part = VirtualFileSystem::sideName(fixture.siteRoot() + pageP3);
+    QVERIFY(writeFile(part, "<html>p3, ed"));
+    const QMap<QString, QByteArray> afterCut = recordFolder(fixture);
+
+    if (dropped)
+        site.remove(pageP3);
+    QVERIFY(putBackRecords(fixture, restored ? afterCut : first, restored));
+    const int logged = fixture.server.logSize();
+    const RunRecord full = fixture.run(site);
+    const QString log = full.console.join(QLatin1Char('\n'));
+    QVERIFY2(full.ok, qPrintable(full.errorText + QLatin1Char('\n') + log));
+    QCOMPARE(full.status, int(Publisher::Success));
+    QVERIFY2(!QFileInfo::exists(part), qPrintable(log));
+    QCOMPARE(published(fixture), expected(fixture, site));
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    if (target == PublisherFixture::Ftp && !dropped) {
+        // Beside the published page, then over it.
+        const QStringList commands = fixture.server.log(logged);
+        const QString partName = QFileInfo(part).fileName();
+        const qsizetype stored = commands.indexOf(QRegularExpression(QStringLiteral(".*STOR ") + QRegularExpression::escape(partName)));
+        QVERIFY2(stored >= 0, qPrintable(commands.join(QLatin1Char('\n'))));
+        QVERIFY2(commands.indexOf(QStringLiteral("RNTO p3.html"), stored) > stored, qPrintable(commands.join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(fixture.run(site).status, int(Publisher::SuccessNothingToUpdate));
+}
+
+void TestPublisherResume::droppedFileRemovedOrNamed_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("bytes");
+    QTest::addColumn<QString>("told");
+    const QString differ = QStringLiteral("1 file(s) that the site no longer has stay on the server, their bytes not "
+                                          "the ones the program sent there: news/n.html");
+    const QString unknown = QStringLiteral("1 file(s) that the site no longer has stay on the server, since nothing "
+                                           "shows that the program sent them: news/n.html");
+    const int local = int(PublisherFixture::Local);
+    const int ftp = int(PublisherFixture::Ftp);
+    QTest::newRow("local, record lost, the program's bytes") << local << "lost" << "program's" << QString();
+    QTest::newRow("local, record lost, the owner's bytes") << local << "lost" << "owner's" << differ;
+    QTest::newRow("local, record lost, no size known") << local << "lost" << "size unknown" << unknown;
+    // The record put back was saved as the run that sent the page began: it vouches for the
+    // target's marker, which names the page, and lacks the page.
+    QTest::newRow("local, older record put back, the program's bytes") << local << "put back" << "program's" << QString();
+    QTest::newRow("local, older record put back, the owner's bytes") << local << "put back" << "owner's" << differ;
+    QTest::newRow("ftp, older record put back, the program's bytes") << ftp << "put back" << "program's" << QString();
+    QTest::newRow("ftp, older record put back, the owner's bytes") << ftp << "put back" << "owner's" << differ;
+}
+
+// A page the site dropped, with this computer's record set aside: its bytes on the server the
+// program's, it goes; any other bytes stay, and the log says which and why.
+void TestPublisherResume::droppedFileRemovedOrNamed()
+{
+    QFETCH(int, target);
+    QFETCH(QString, record);
+    QFETCH(QString, bytes);
+    QFETCH(QString, told);
+    PublisherFixture fixture{PublisherFixture::Target(target)};
+    QVERIFY(fixture.prepare());
+    SiteFiles site = firstSite();
+    QVERIFY(fixture.run(site).ok);
+
+    const QString page = QStringLiteral("news/n.html");
+    site.insert(page, {"<html>news</html>", QStringLiteral("n1")});
+    QMap<QString, QByteArray> copy;
+    const RunRecord sent = fixture.run(site, [&](ScriptedPublisher &publisher) {
+        QObject::connect(&publisher, &Publisher::transfertStarted, &publisher, [&](const PublishedElementInfo &) {
+            if (record == QLatin1String("put back") && copy.isEmpty())
+                copy = recordFolder(fixture);
+        });
+    });
+    QVERIFY2(sent.ok, qPrintable(sent.errorText));
+
+    site.remove(page);
+    QMap<QString, QByteArray> onTarget = expected(fixture, site);
+    if (bytes == QLatin1String("owner's")) {
+        onTarget.insert(page, "<html>the owner's page</html>");
+        QVERIFY(writeFile(fixture.siteRoot() + page, onTarget.value(page)));
+    } else if (bytes == QLatin1String("size unknown")) {
+        onTarget.insert(page, "<html>news</html>");
+        const QString markerFile = fixture.siteRoot() + QLatin1String(PublicationMarker::fileName);
+        PublicationMarker marker;
+        QVERIFY(PublicationMarker::fromBytes(readFile(markerFile), PublisherFixture::siteKey, &marker));
+        marker.files.insert(page, -1);
+        QVERIFY(writeFile(markerFile, marker.toBytes(PublisherFixture::siteKey)));
+    }
+    QVERIFY(putBackRecords(fixture, copy, false));
+    const RunRecord full = fixture.run(site);
+    const QString log = full.console.join(QLatin1Char('\n'));
+    QVERIFY2(full.ok, qPrintable(full.errorText + QLatin1Char('\n') + log));
+    QCOMPARE(full.removals, told.isEmpty() ? QStringList{page} : QStringList());
+    QCOMPARE(full.console.filter(QStringLiteral("stay on the server")), told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(published(fixture), onTarget);
+    QVERIFY2(emptyFolders(fixture.siteRoot()).isEmpty(), qPrintable(emptyFolders(fixture.siteRoot()).join(',')));
+    // Named once: the record and the marker now tell the same, and the next run has nothing to do.
+    const RunRecord next = fixture.run(site);
+    QCOMPARE(next.status, int(Publisher::SuccessNothingToUpdate));
+    QVERIFY(next.console.filter(QStringLiteral("stay on the server")).isEmpty());
 }
 
 QV_TEST_MAIN(TestPublisherResume)

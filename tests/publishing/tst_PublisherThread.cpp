@@ -6,6 +6,8 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -206,6 +208,7 @@ private slots:
     void destroyedMidRun();
     void localPublicationsEnd();
     void cancelDuringLargeCopy();
+    void cancelAfterTheLastWord();
     void publishesAgainAfterAborts_data();
     void publishesAgainAfterAborts();
 };
@@ -369,6 +372,38 @@ void TestPublisherThread::cancelDuringLargeCopy()
         check();
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+// Cancels from the window's thread, one after another, from the moment the run has told its
+// "Success" to the end of its thread: the run's last word stays, time after time.
+void TestPublisherThread::cancelAfterTheLastWord()
+{
+    const int rounds = 20;
+    for (int round = 0; round < rounds; ++round) {
+        PublisherFixture fixture;
+        QVERIFY(fixture.configure());
+        ScriptedThread thread(&fixture.request, smallSite());
+        int told = -1;
+        QEventLoop loop;
+        connect(&thread, &PublisherThread::statusChanged, &loop, [&](Publisher::Status status) {
+            told = int(status);
+            loop.quit();
+        });
+        QTimer::singleShot(30000 * QvTest::timeCost, &loop, &QEventLoop::quit);
+        QVERIFY(thread.startPublisher());
+        if (told < 0)
+            loop.exec();
+        QCOMPARE(told, int(Publisher::Success));
+        int cancels = 0;
+        const QDeadlineTimer deadline(30000 * QvTest::timeCost);
+        for (; !thread.isFinished() && !deadline.hasExpired(); ++cancels)
+            thread.abort();
+        QVERIFY(thread.wait(deadline));
+        QCoreApplication::processEvents();
+        QVERIFY2(thread.getStatus() == int(Publisher::Success),
+                 qPrintable(QStringLiteral("round %1, %2 cancels: status %3").arg(round).arg(cancels).arg(thread.getStatus())));
+        QCOMPARE(told, int(Publisher::Success));
     }
 }
 
