@@ -205,10 +205,15 @@ inline pid_t groupOf(const QProcess &process)
     return pid_t(process.property("qvTestGroup").toLongLong());
 }
 
+inline pid_t watcherOf(const QProcess &process)
+{
+    return pid_t(process.property("qvTestWatcher").toLongLong());
+}
+
 // Once the helper's group is gone.
 inline void endWatcherOf(QProcess &process)
 {
-    endWatcher(pid_t(process.property("qvTestWatcher").toLongLong()));
+    endWatcher(watcherOf(process));
     process.setProperty("qvTestWatcher", QVariant());
 }
 

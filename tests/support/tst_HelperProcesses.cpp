@@ -59,6 +59,17 @@ QSet<int> descriptorsOf(qint64 pid)
     return found;
 }
 
+// The descriptors of a program once it has started: what it opens itself as it starts (its
+// libraries, its locale's files) it closes again, one after the other, however long a loaded
+// machine keeps it at it; what it was handed it keeps. The first set seen that is `expected`, or
+// the last one seen.
+QSet<int> settledDescriptors(qint64 pid, const QSet<int> &expected)
+{
+    QSet<int> seen;
+    (void)QTest::qWaitFor([&] { return (seen = descriptorsOf(pid)) == expected; }, QvTest::processWait());
+    return seen;
+}
+
 bool spawn(const char *const *arguments)
 {
     pid_t pid = 0;
@@ -71,16 +82,6 @@ QList<pid_t> runningDescendants()
     QList<pid_t> found;
     for (pid_t pid : QvTest::descendants(::getpid())) {
         if (runs(pid))
-            found.append(pid);
-    }
-    return found;
-}
-
-QList<pid_t> runningWatchers()
-{
-    QList<pid_t> found;
-    for (pid_t pid : runningDescendants()) {
-        if (QvTest::isWatcher(pid))
             found.append(pid);
     }
     return found;
@@ -187,11 +188,12 @@ void TestHelperProcesses::helperGetsOnlyItsDescriptors()
     QSet<int> expected{0, 1, 2};
     if (passListener)
         expected.insert(listener.descriptor());
-    QCOMPARE(descriptorsOf(helper.processId()), expected);
+    QCOMPARE(settledDescriptors(helper.processId(), expected), expected);
     // Its watcher holds its two pipes' ends besides its standard ones, none of the test's.
-    const QList<pid_t> watchers = runningWatchers();
-    QCOMPARE(watchers.size(), 1);
-    QCOMPARE(descriptorsOf(watchers.first()), (QSet<int>{0, 1, 2, 3}));
+    const pid_t watcher = QvTest::watcherOf(helper);
+    QVERIFY(watcher > 0 && runs(watcher) && QvTest::isWatcher(watcher));
+    const QSet<int> watcherOwn{0, 1, 2, 3};
+    QCOMPARE(settledDescriptors(watcher, watcherOwn), watcherOwn);
     const pid_t group = QvTest::groupOf(helper);
     QCOMPARE(group, pid_t(helper.processId()));
     stopProcess(helper);
