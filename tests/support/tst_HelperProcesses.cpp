@@ -233,6 +233,8 @@ void TestHelperProcesses::helpersEndWithTheirTest()
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kHelpersVariable), folder.path());
+    // Its crash is the test's doing: no debugger to tell where.
+    environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {QStringLiteral("startHelpersAndWait")});
