@@ -13,6 +13,7 @@
 #include "webspaces/UIWebSiteProperties.h"
 #include "widgets/StylizedMessageBox.h"
 
+#include "support/HandOff.h"
 #include "support/InstalledHelp.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
@@ -48,6 +49,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -506,10 +508,8 @@ void tst_MainWindowHelp::showHelpOnScreen()
 
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(handshake + QStringLiteral("/screen.png")));
     const QRect frame = help->frameGeometry();
-    QFile place(handshake + QStringLiteral("/help"));
-    QVERIFY(place.open(QIODevice::WriteOnly));
-    place.write(QStringLiteral("%1 %2 %3 %4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toLatin1());
-    place.close();
+    QVERIFY(QvTest::handOff(handshake + QStringLiteral("/help"),
+                            QStringLiteral("%1 %2 %3 %4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height()).toLatin1()));
     window->retranslateApplication(QStringLiteral("en"));
     window->close();
 }
@@ -541,9 +541,9 @@ void tst_MainWindowHelp::helpScreenshot()
 
     QImage shot(handshake.path() + QStringLiteral("/screen.png"));
     QVERIFY(!shot.isNull());
-    QFile place(handshake.path() + QStringLiteral("/help"));
-    QVERIFY(place.open(QIODevice::ReadOnly));
-    const QList<QByteArray> numbers = place.readAll().split(' ');
+    const std::optional<QByteArray> place = QvTest::handedOff(handshake.path() + QStringLiteral("/help"));
+    QVERIFY(place);
+    const QList<QByteArray> numbers = place->split(' ');
     QCOMPARE(numbers.size(), 4);
     const QRect frame = QRect(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(),
                               numbers.at(3).toInt()) & shot.rect();

@@ -16,6 +16,7 @@
 
 #include "support/FtpPublication.h"
 #include "support/FtpTestSettings.h"
+#include "support/HandOff.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/ProcessWait.h"
@@ -34,6 +35,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -267,15 +269,12 @@ void tst_UnreadablePage::showUnreadablePageOnScreen()
     QTest::qWait(300);
     QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(handshake + QStringLiteral("/screen.png")));
     const QRect place(notice->mapToGlobal(QPoint(0, 0)), notice->size());
-    QFile file(handshake + QStringLiteral("/notice"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("%1 %2 %3 %4")
-                   .arg(place.x())
-                   .arg(place.y())
-                   .arg(place.width())
-                   .arg(place.height())
-                   .toLatin1());
-    file.close();
+    QVERIFY(QvTest::handOff(handshake + QStringLiteral("/notice"), QStringLiteral("%1 %2 %3 %4")
+                                                                   .arg(place.x())
+                                                                   .arg(place.y())
+                                                                   .arg(place.width())
+                                                                   .arg(place.height())
+                                                                   .toLatin1()));
     window->close();
 }
 
@@ -306,9 +305,9 @@ void tst_UnreadablePage::unreadablePageScreenshot()
     QImage shot(handshake.path() + QStringLiteral("/screen.png"));
     QVERIFY(!shot.isNull());
     shot.save(QStringLiteral(QV_BUILD_DIR "/tests/unreadable_page_screenshot.png"));
-    QFile file(handshake.path() + QStringLiteral("/notice"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> numbers = file.readAll().split(' ');
+    const std::optional<QByteArray> said = QvTest::handedOff(handshake.path() + QStringLiteral("/notice"));
+    QVERIFY(said);
+    const QList<QByteArray> numbers = said->split(' ');
     QCOMPARE(numbers.size(), 4);
     const QRect notice(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(), numbers.at(3).toInt());
     // Wholly on the screen, wide enough to read, and written on.

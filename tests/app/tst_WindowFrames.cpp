@@ -6,6 +6,7 @@
 #include "publishing/UserSession.h"
 #include "webspaces/UIChooseHost.h"
 
+#include "support/HandOff.h"
 #include "support/MainWindowFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/ProcessWait.h"
@@ -25,6 +26,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -187,10 +189,7 @@ void tst_WindowFrames::showWindows()
     QVERIFY(QTest::qWaitFor([&] { return publications > 0; }, 3 * kWait));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/publisher_done.png")));
 
-    QFile file(folder + QStringLiteral("/frames"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(notes.join(QLatin1Char('\n')).toUtf8());
-    file.close();
+    QVERIFY(QvTest::handOff(folder + QStringLiteral("/frames"), notes.join(QLatin1Char('\n')).toUtf8()));
     window->close();
 }
 
@@ -229,11 +228,11 @@ void tst_WindowFrames::framesOnScreen()
     QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
     QCOMPARE(editor.exitCode(), 0);
 
-    QFile file(shots + QStringLiteral("/frames"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    const std::optional<QByteArray> frames = QvTest::handedOff(shots + QStringLiteral("/frames"));
+    QVERIFY(frames);
     QRect room;
     QStringList seen;
-    for (const QByteArray &line : file.readAll().split('\n')) {
+    for (const QByteArray &line : frames->split('\n')) {
         const QList<QByteArray> words = line.split(' ');
         const QString name = QString::fromUtf8(words.value(0));
         if (name == QLatin1String("screen")) {

@@ -18,6 +18,7 @@
 #include "widgets/StylizedMessageBox.h"
 
 #include "support/FtpPublication.h"
+#include "support/HandOff.h"
 #include "support/InsertionFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/PaintedText.h"
@@ -41,6 +42,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -284,11 +286,9 @@ void TestMarketPlaceInsertion::showShopOnScreen()
     const QRect onScreen(window->getView()->viewport()->mapToGlobal(
                              window->getView()->mapFromScene(item->mapToScene(QPointF(0, 0)))),
                          shop->geometry.size);
-    QFile ready(handshake + QStringLiteral("/ready"));
-    QVERIFY(ready.open(QIODevice::WriteOnly));
-    ready.write(QStringLiteral("%1 %2 %3 %4").arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height()).toLatin1());
-    ready.close();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(handshake + QStringLiteral("/done")), 30000);
+    QVERIFY(QvTest::handOff(handshake + QStringLiteral("/ready"),
+                            QStringLiteral("%1 %2 %3 %4").arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height()).toLatin1()));
+    QVERIFY(QvTest::waitForHandOff(handshake + QStringLiteral("/done")));
     window->close();
 }
 
@@ -316,15 +316,12 @@ void TestMarketPlaceInsertion::editorScreenshot()
     QvTest::startHelper(editor, QCoreApplication::applicationFilePath(), {QStringLiteral("showShopOnScreen")});
     QVERIFY(QvTest::waitForStart(editor));
     const auto stopEditor = qScopeGuard([&] {
-        QFile done(handshake.path() + QStringLiteral("/done"));
-        done.open(QIODevice::WriteOnly);
-        done.close();
+        QvTest::handOff(handshake.path() + QStringLiteral("/done"));
         QvTest::waitForProcess(editor);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(handshake.path() + QStringLiteral("/ready")), 60000);
-    QFile ready(handshake.path() + QStringLiteral("/ready"));
-    QVERIFY(ready.open(QIODevice::ReadOnly));
-    const QList<QByteArray> numbers = ready.readAll().split(' ');
+    const std::optional<QByteArray> ready = QvTest::waitForHandOff(handshake.path() + QStringLiteral("/ready"), &editor);
+    QVERIFY2(ready, "the editor ended before it showed the shop");
+    const QList<QByteArray> numbers = ready->split(' ');
     QCOMPARE(numbers.size(), 4);
     const QRect shopRect(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(), numbers.at(3).toInt());
 

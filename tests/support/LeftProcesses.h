@@ -61,6 +61,9 @@ inline double runningSeconds(const ProcessEntry &entry)
 // ended and were not waited for are waited for, said nothing of.
 inline int endLeftProcesses(const char *test, int result)
 {
+    // The helpers' watchers are the suite's, not the test's: they go without a word, and what
+    // they watch, should it still run, is named below.
+    reapWatchers(true);
     const pid_t self = ::getpid();
     QList<QByteArray> named;
     QSet<pid_t> seen;
@@ -84,10 +87,12 @@ inline int endLeftProcesses(const char *test, int result)
             const ProcessEntry entry = byPid.value(pid);
             if (entry.state == 'Z' || entry.state == 'X')
                 continue;
+            // A child test's watcher comes back to this process once the child has ended.
             if (!seen.contains(pid)) {
                 seen.insert(pid);
-                named.append(QByteArray("pid ") + QByteArray::number(pid) + ", running "
-                             + QByteArray::number(runningSeconds(entry), 'f', 1) + " s: " + commandLine(pid));
+                if (!isWatcher(pid))
+                    named.append(QByteArray("pid ") + QByteArray::number(pid) + ", running "
+                                 + QByteArray::number(runningSeconds(entry), 'f', 1) + " s: " + commandLine(pid));
             }
             // A group of its own goes as a whole; never the test's own.
             if (entry.group == pid && entry.group != ::getpgrp())

@@ -4,6 +4,8 @@
 // group of its own, which the test ends as a whole: what the helper forks (php -S's workers, an
 // FTP server's sessions) goes with it. It gets no descriptor of the test's but the standard ones
 // and one it is handed: not the test's log, a pipe of whoever started the suite, or its sockets.
+// A watcher beside it (tests/support/group_watcher.cpp) ends the group should the test's process
+// end first, killed or crashed: no helper outlives its test.
 
 #include "support/TestMain.h"
 
@@ -20,11 +22,19 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <spawn.h>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#ifndef QV_GROUP_WATCHER
+#error "QV_GROUP_WATCHER names the helpers' watcher program (tests/CMakeLists.txt)"
+#endif
 
 namespace QvTest {
 
@@ -41,21 +51,153 @@ inline void closeOnExecFrom3()
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
+// A pipe both of whose ends lie above the descriptors a watcher's are moved onto.
+inline bool highPipe(int ends[2])
+{
+    int low[2];
+    if (::pipe2(low, O_CLOEXEC) != 0)
+        return false;
+    ends[0] = ::fcntl(low[0], F_DUPFD_CLOEXEC, 10);
+    ends[1] = ::fcntl(low[1], F_DUPFD_CLOEXEC, 10);
+    ::close(low[0]);
+    ::close(low[1]);
+    if (ends[0] >= 0 && ends[1] >= 0)
+        return true;
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return false;
+}
+
+// The read end of the pipe every watcher waits on. Its write end stays open in this process
+// alone, never handed on, until the kernel closes it as the process ends, however it ends.
+inline int testEndPipe()
+{
+    static const int readEnd = [] {
+        int ends[2];
+        return highPipe(ends) ? ends[0] : -1;
+    }();
+    return readEnd;
+}
+
+// The watchers this process started and has not waited for yet: a pid in it cannot have gone
+// to another process.
+struct Watchers {
+    std::mutex mutex;
+    std::vector<pid_t> running;
+};
+
+inline Watchers &watchers()
+{
+    static Watchers all;
+    return all;
+}
+
+// Waits for the watchers that ended by themselves, their groups gone; with `end`, ends the rest.
+inline void reapWatchers(bool end = false)
+{
+    Watchers &all = watchers();
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    for (auto it = all.running.begin(); it != all.running.end();) {
+        if (end)
+            ::kill(*it, SIGKILL);
+        if (::waitpid(*it, nullptr, end ? 0 : WNOHANG) == 0)
+            ++it;
+        else
+            it = all.running.erase(it);
+    }
+}
+
+// Ends the watcher of a helper whose group is gone.
+inline void endWatcher(pid_t watcher)
+{
+    Watchers &all = watchers();
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    for (auto it = all.running.begin(); it != all.running.end(); ++it) {
+        if (*it == watcher) {
+            ::kill(watcher, SIGKILL);
+            ::waitpid(watcher, nullptr, 0);
+            all.running.erase(it);
+            return;
+        }
+    }
+}
+
+// Whether the process is a helper's watcher, this process's or a child test's.
+inline bool isWatcher(pid_t pid)
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == QStringLiteral(QV_GROUP_WATCHER);
+}
+
+// Starts a watcher for the next helper, in a group of its own so that nothing sent to the test's
+// group reaches it, with no descriptor but its pipes. The helper writes its group into
+// `*groupEnd`; -1 when no watcher could start.
+inline pid_t startWatcher(int *groupEnd)
+{
+    *groupEnd = -1;
+    reapWatchers();
+    int group[2];
+    if (testEndPipe() < 0 || !highPipe(group))
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, group[0], 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    posix_spawn_file_actions_adddup2(&actions, testEndPipe(), 3);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 4);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    char program[] = QV_GROUP_WATCHER;
+    char *const arguments[] = {program, nullptr};
+    char *const environment[] = {nullptr};
+    pid_t watcher = -1;
+    const int failed = ::posix_spawn(&watcher, program, &actions, &attributes, arguments, environment);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(group[0]);
+    if (failed) {
+        ::close(group[1]);
+        qWarning("the helpers' watcher %s did not start: %s", program, strerror(failed));
+        return -1;
+    }
+    {
+        Watchers &all = watchers();
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        all.running.push_back(watcher);
+    }
+    *groupEnd = group[1];
+    return watcher;
+}
+
 // In the helper's child before it executes its program. Qt's own pipe to the child is already
-// closed at exec, and its standard channels are 0 to 2 by now.
-inline void prepareHelperChild(int passedFd = -1)
+// closed at exec, and its standard channels are 0 to 2 by now. The watcher learns the group
+// before the helper's program runs, so nothing it starts escapes it.
+inline void prepareHelperChild(int passedFd = -1, int watcherFd = -1)
 {
     ::setpgid(0, 0);
+    if (watcherFd >= 0) {
+        const pid_t group = ::getpid();
+        ssize_t written;
+        do
+            written = ::write(watcherFd, &group, sizeof group);
+        while (written < 0 && errno == EINTR);
+    }
     closeOnExecFrom3();
     if (passedFd >= 0)
         ::fcntl(passedFd, F_SETFD, 0);
 }
 
-// The helper's group, kept on the process object: once the helper itself has ended its id is
-// gone, while what it forked may still run.
-inline void rememberGroup(QProcess &process)
+// The helper's group and watcher, kept on the process object: once the helper itself has ended
+// its id is gone, while what it forked may still run.
+inline void rememberGroup(QProcess &process, pid_t watcher)
 {
     process.setProperty("qvTestGroup", qint64(process.state() == QProcess::NotRunning ? 0 : process.processId()));
+    process.setProperty("qvTestWatcher", qint64(watcher));
 }
 
 inline pid_t groupOf(const QProcess &process)
@@ -63,12 +205,29 @@ inline pid_t groupOf(const QProcess &process)
     return pid_t(process.property("qvTestGroup").toLongLong());
 }
 
+inline pid_t watcherOf(const QProcess &process)
+{
+    return pid_t(process.property("qvTestWatcher").toLongLong());
+}
+
+// Once the helper's group is gone.
+inline void endWatcherOf(QProcess &process)
+{
+    endWatcher(watcherOf(process));
+    process.setProperty("qvTestWatcher", QVariant());
+}
+
 // Starts a helper in a group of its own, with only the standard descriptors and `passedFd`.
 inline void startHelper(QProcess &process, const QString &program, const QStringList &arguments, int passedFd = -1)
 {
-    process.setChildProcessModifier([passedFd] { prepareHelperChild(passedFd); });
+    int watcherFd = -1;
+    const pid_t watcher = startWatcher(&watcherFd);
+    process.setChildProcessModifier([passedFd, watcherFd] { prepareHelperChild(passedFd, watcherFd); });
     process.start(program, arguments);
-    rememberGroup(process);
+    // The watcher sees the pipe's end should no helper have started.
+    if (watcherFd >= 0)
+        ::close(watcherFd);
+    rememberGroup(process, watcher);
 }
 
 // One process as /proc tells it.
@@ -197,12 +356,18 @@ inline bool endGroup(QProcess &process, pid_t group, int signal, int timeoutMs)
 inline bool endHelper(QProcess &process, int askedMs = 5000)
 {
     const pid_t group = groupOf(process);
-    if (group <= 0)
-        return process.state() == QProcess::NotRunning;
+    if (group <= 0) {
+        if (process.state() != QProcess::NotRunning)
+            return false;
+        endWatcherOf(process);
+        return true;
+    }
     const bool ended = (askedMs > 0 && endGroup(process, group, SIGTERM, askedMs))
                        || endGroup(process, group, SIGKILL, stateWait(1) * timeCost);
-    if (ended)
+    if (ended) {
         process.setProperty("qvTestGroup", QVariant());
+        endWatcherOf(process);
+    }
     return ended;
 }
 

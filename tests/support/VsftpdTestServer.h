@@ -16,7 +16,6 @@
 #include "HeldListener.h"
 
 #include <csignal>
-#include <sys/prctl.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -163,18 +162,13 @@ public:
         return QvTest::waitForProcess(maker) && maker.exitCode() == 0 && QFileInfo::exists(path);
     }
 
-    // Bounded in time, should the test die before it stops the server, and ended with the test:
-    // `timeout` passes the signal it gets when the test's process ends on to the server. A
-    // held socket given goes down to the server under its own number; the server and its
-    // sessions share a process group of their own.
+    // Bounded in time as well. A held socket given goes down to the server under its own
+    // number; the server and its sessions share a process group of their own, which ends with
+    // the test however it ends (asked first: the supervisor then ends the sessions that left it).
     static void startBounded(QProcess &process, const QStringList &arguments, int heldSocket = -1)
     {
-        process.setChildProcessModifier([heldSocket] {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            QvTest::prepareHelperChild(heldSocket);
-        });
-        process.start(QStringLiteral("timeout"), QStringList{QStringLiteral("3600")} + arguments);
-        QvTest::rememberGroup(process);
+        QvTest::startHelper(process, QStringLiteral("timeout"), QStringList{QStringLiteral("3600")} + arguments,
+                            heldSocket);
     }
 
     // Ends a server startSessions started, with its sessions: killed at once, as a server that

@@ -4,12 +4,12 @@
 
 // A window manager on a test's virtual X server, so that windows get frames and title bars as on
 // a desktop: Openbox with its packaged settings, no session, its files in a folder of its own. It
-// says it is ready by making a file once it manages the screen.
+// says it is ready by making an empty file, whole as soon as it is there, once it manages the
+// screen.
 
+#include "support/HandOff.h"
 #include "support/StopProcess.h"
 
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -29,8 +29,6 @@ public:
     // Manages the display (":N"); false when it did not start or was not ready within the time given.
     bool start(const QString &display, int timeoutMs = 30000)
     {
-        // The caller's figure only raises the suite's bound.
-        timeoutMs = QvTest::processWait(timeoutMs);
         const QString openbox = program();
         const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
         if (openbox.isEmpty() || touch.isEmpty() || !m_home.isValid())
@@ -46,16 +44,9 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QvTest::startHelper(m_process, openbox,
                             {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), touch + QLatin1Char(' ') + ready});
-        if (!m_process.waitForStarted(timeoutMs))
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (!QFileInfo::exists(ready)) {
-            if (m_process.state() != QProcess::Running || clock.elapsed() > timeoutMs)
-                return false;
-            m_process.waitForFinished(50);
-        }
-        return true;
+        // The caller's figure only raises the suite's bound.
+        return m_process.waitForStarted(QvTest::processWait(timeoutMs))
+               && QvTest::waitForHandOff(ready, &m_process, timeoutMs).has_value();
     }
 
     void stop() { stopProcess(m_process); }

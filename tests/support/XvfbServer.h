@@ -59,6 +59,9 @@ public:
     // ":N", once started.
     const QString &name() const { return m_name; }
 
+    // The server's process group, while it runs.
+    pid_t processGroup() const { return QvTest::groupOf(m_process); }
+
     void stop() { stopProcess(m_process); }
 
 private:

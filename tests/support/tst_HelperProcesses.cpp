@@ -1,13 +1,17 @@
 // The tests' own processes: a helper ends with everything it started, gets none of the test's
-// descriptors, and a test that leaves a process running fails and names it.
+// descriptors, ends with its test however the test ends, and a test that leaves a process running
+// fails and names it.
 
+#include "support/HandOff.h"
 #include "support/HeldListener.h"
 #include "support/LeftProcesses.h"
 #include "support/PhpTestServer.h"
 #include "support/ProcessGroup.h"
 #include "support/ProcessWait.h"
 #include "support/StopProcess.h"
+#include "support/XvfbServer.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,8 +21,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -27,6 +33,7 @@ namespace {
 
 const char kLeaveVariable[] = "QV_TEST_LEAVE_BEHIND";
 const char kInheritedVariable[] = "QV_TEST_INHERITED_FD";
+const char kHelpersVariable[] = "QV_TEST_HELPERS_FOLDER";
 
 bool runs(pid_t pid)
 {
@@ -52,10 +59,49 @@ QSet<int> descriptorsOf(qint64 pid)
     return found;
 }
 
+// The descriptors of a program once it has started: what it opens itself as it starts (its
+// libraries, its locale's files) it closes again, one after the other, however long a loaded
+// machine keeps it at it; what it was handed it keeps. The first set seen that is `expected`, or
+// the last one seen.
+QSet<int> settledDescriptors(qint64 pid, const QSet<int> &expected)
+{
+    QSet<int> seen;
+    (void)QTest::qWaitFor([&] { return (seen = descriptorsOf(pid)) == expected; }, QvTest::processWait());
+    return seen;
+}
+
 bool spawn(const char *const *arguments)
 {
     pid_t pid = 0;
     return ::posix_spawnp(&pid, arguments[0], nullptr, nullptr, const_cast<char *const *>(arguments), environ) == 0;
+}
+
+// The descendants of this process still running, the helpers' watchers among them.
+QList<pid_t> runningDescendants()
+{
+    QList<pid_t> found;
+    for (pid_t pid : QvTest::descendants(::getpid())) {
+        if (runs(pid))
+            found.append(pid);
+    }
+    return found;
+}
+
+// Whether nothing of the group is left. Its members came to this process when the test that
+// started them ended, its leader too: they are waited for here.
+bool groupEnded(pid_t group)
+{
+    for (const QvTest::ProcessEntry &entry : QvTest::processTable()) {
+        if (entry.group == group && entry.parent == ::getpid() && entry.state == 'Z')
+            ::waitpid(entry.pid, nullptr, WNOHANG);
+    }
+    return ::kill(-group, 0) != 0 && errno == ESRCH;
+}
+
+bool writePage(const QString &folder)
+{
+    QFile page(folder + QStringLiteral("/index.php"));
+    return page.open(QIODevice::WriteOnly) && page.write("<?php echo 'served';\n") > 0;
 }
 
 } // namespace
@@ -69,6 +115,9 @@ private slots:
     void serverEndsWithItsWorkers();
     void helperGetsOnlyItsDescriptors_data();
     void helperGetsOnlyItsDescriptors();
+    void helperEndingByItself();
+    void helpersEndWithTheirTest_data();
+    void helpersEndWithTheirTest();
     void inheritedDescriptorsStayBehind();
     void leftProcessFailsTheTest_data();
     void leftProcessFailsTheTest();
@@ -77,6 +126,7 @@ private slots:
     void leaveBehind_data() { leftProcessFailsTheTest_data(); }
     void leaveBehind();
     void inheritedDescriptorIsMarked();
+    void startHelpersAndWait();
 };
 
 void TestHelperProcesses::serverEndsWithItsWorkers_data()
@@ -94,9 +144,7 @@ void TestHelperProcesses::serverEndsWithItsWorkers()
     if (PhpTestServer::program().isEmpty())
         QSKIP("php-cli is not installed");
     QTemporaryDir site;
-    QFile page(site.filePath(QStringLiteral("index.php")));
-    QVERIFY(page.open(QIODevice::WriteOnly) && page.write("<?php echo 'served';\n") > 0);
-    page.close();
+    QVERIFY(writePage(site.path()));
     PhpTestServer php(site.path());
     php.setWorkers(4);
     QVERIFY(php.start());
@@ -112,6 +160,8 @@ void TestHelperProcesses::serverEndsWithItsWorkers()
     errno = 0;
     QCOMPARE(::kill(-group, 0), -1);
     QCOMPARE(errno, ESRCH);
+    // Its watcher goes with it.
+    QCOMPARE(runningDescendants(), QList<pid_t>());
 }
 
 void TestHelperProcesses::helperGetsOnlyItsDescriptors_data()
@@ -138,11 +188,100 @@ void TestHelperProcesses::helperGetsOnlyItsDescriptors()
     QSet<int> expected{0, 1, 2};
     if (passListener)
         expected.insert(listener.descriptor());
-    QCOMPARE(descriptorsOf(helper.processId()), expected);
+    QCOMPARE(settledDescriptors(helper.processId(), expected), expected);
+    // Its watcher holds its two pipes' ends besides its standard ones, none of the test's.
+    const pid_t watcher = QvTest::watcherOf(helper);
+    QVERIFY(watcher > 0 && runs(watcher) && QvTest::isWatcher(watcher));
+    const QSet<int> watcherOwn{0, 1, 2, 3};
+    QCOMPARE(settledDescriptors(watcher, watcherOwn), watcherOwn);
     const pid_t group = QvTest::groupOf(helper);
     QCOMPARE(group, pid_t(helper.processId()));
     stopProcess(helper);
     QVERIFY(QvTest::groupGone(group));
+}
+
+// A helper that ends by itself, never ended by the test: its watcher goes once its group has, and
+// nothing waits for a file it was to hand off.
+void TestHelperProcesses::helperEndingByItself()
+{
+    QTemporaryDir folder;
+    QProcess helper;
+    QvTest::startHelper(helper, QStringLiteral("true"), {});
+    QVERIFY(!QvTest::waitForHandOff(folder.filePath(QStringLiteral("never")), &helper));
+    QCOMPARE(helper.exitCode(), 0);
+    QTRY_COMPARE(runningDescendants(), QList<pid_t>());
+}
+
+void TestHelperProcesses::helpersEndWithTheirTest_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("killed") << SIGKILL;
+    QTest::newRow("ended by its runner") << SIGTERM;
+    // 0: by a fault of its own.
+    QTest::newRow("crashed") << 0;
+}
+
+// The test's program is run again on a test function that starts php -S with four workers and a
+// display, then dies: never ended by it, they end with it, and so do their watchers.
+void TestHelperProcesses::helpersEndWithTheirTest()
+{
+    QFETCH(int, signal);
+    if (PhpTestServer::program().isEmpty() || XvfbServer::program().isEmpty())
+        QSKIP("php-cli or Xvfb is not installed");
+    QTemporaryDir folder;
+    QVERIFY(writePage(folder.path()));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHelpersVariable), folder.path());
+    // Its crash is the test's doing: no debugger to tell where.
+    environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    QvTest::startHelper(child, QCoreApplication::applicationFilePath(), {QStringLiteral("startHelpersAndWait")});
+    const std::optional<QByteArray> said = QvTest::waitForHandOff(folder.filePath(QStringLiteral("groups")), &child);
+    QVERIFY2(said, child.readAll().constData());
+    const QList<QByteArray> groups = said->split(' ');
+    QCOMPARE(groups.size(), 2);
+    const pid_t php = pid_t(groups.at(0).toInt());
+    const pid_t display = pid_t(groups.at(1).toInt());
+    QCOMPARE(QvTest::groupMembers(php).size(), 5);
+    QVERIFY(!QvTest::groupMembers(display).isEmpty());
+
+    if (signal != 0)
+        QCOMPARE(::kill(pid_t(child.processId()), signal), 0);
+    else
+        QVERIFY(QvTest::handOff(folder.filePath(QStringLiteral("crash"))));
+    QVERIFY(QvTest::waitForProcess(child));
+    const QByteArray output = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, output.constData());
+    QVERIFY2(!output.contains("PASS   : TestHelperProcesses::startHelpersAndWait()"), output.constData());
+
+    const QDeadlineTimer deadline(5000 * QvTest::timeCost);
+    while (!(groupEnded(php) && groupEnded(display) && runningDescendants().isEmpty()) && !deadline.hasExpired())
+        QThread::msleep(10);
+    QVERIFY(groupEnded(php));
+    QVERIFY(groupEnded(display));
+    QCOMPARE(runningDescendants(), QList<pid_t>());
+}
+
+void TestHelperProcesses::startHelpersAndWait()
+{
+    const QString folder = qEnvironmentVariable(kHelpersVariable);
+    if (folder.isEmpty())
+        QSKIP("runs in the child process of helpersEndWithTheirTest");
+    // Left to run: only the end of this process ends them.
+    auto *php = new PhpTestServer(folder);
+    php->setWorkers(4);
+    QVERIFY(php->start());
+    QTRY_COMPARE(QvTest::groupMembers(php->processGroup()).size(), 5);
+    auto *display = new XvfbServer;
+    QVERIFY(display->start(QStringLiteral("64x64x24")));
+    QVERIFY(QvTest::handOff(folder + QStringLiteral("/groups"),
+                            QByteArray::number(php->processGroup()) + ' ' + QByteArray::number(display->processGroup())));
+    // Until it is killed, or told to crash.
+    QVERIFY(QvTest::waitForHandOff(folder + QStringLiteral("/crash")));
+    volatile std::uintptr_t nowhere = 0;
+    *reinterpret_cast<volatile int *>(nowhere) = 1;
 }
 
 // What the program was started with beyond the standard descriptors goes no further.

@@ -3,6 +3,7 @@
 #include "widgets/DvAdvancedTextBrowser.h"
 #include "widgets/NamedLinkRegistry.h"
 
+#include "support/HandOff.h"
 #include "support/ProcessGroup.h"
 
 #include <QApplication>
@@ -420,10 +421,7 @@ void tst_NamedLinks::browserOutlivesTheBox()
         // The box is the window the user clicks in.
         QApplication::setActiveWindow(shown);
         emit browserOf(shown)->linkActivated(QStringLiteral("faq"));
-        QTRY_VERIFY(QFile::exists(pidFile));
-        QFile file(pidFile);
-        if (file.open(QIODevice::ReadOnly))
-            pid = file.readAll().trimmed().toLongLong();
+        pid = QvTest::waitForHandOff(pidFile).value_or(QByteArray()).trimmed().toLongLong();
         QTest::mouseClick(buttonWithText(shown, QStringLiteral("Close")), Qt::LeftButton);
     });
     QCOMPARE(box->exec(), 0);

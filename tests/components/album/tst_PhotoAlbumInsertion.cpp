@@ -10,6 +10,7 @@
 #include "model/WebProject.h"
 #include "widgets/StylizedButton.h"
 
+#include "support/HandOff.h"
 #include "support/InsertionFixture.h"
 #include "support/ProcessWait.h"
 #include "support/XvfbServer.h"
@@ -17,8 +18,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
@@ -26,6 +25,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -153,11 +153,9 @@ void TestPhotoAlbumInsertion::showAlbumOnScreen()
     const QRect onScreen(window->getView()->viewport()->mapToGlobal(
                              window->getView()->mapFromScene(item->mapToScene(QPointF(0, 0)))),
                          album->geometry.size);
-    QFile ready(handshake + QStringLiteral("/ready"));
-    QVERIFY(ready.open(QIODevice::WriteOnly));
-    ready.write(QStringLiteral("%1 %2 %3 %4").arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height()).toLatin1());
-    ready.close();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(handshake + QStringLiteral("/done")), 30000);
+    QVERIFY(QvTest::handOff(handshake + QStringLiteral("/ready"),
+                            QStringLiteral("%1 %2 %3 %4").arg(onScreen.x()).arg(onScreen.y()).arg(onScreen.width()).arg(onScreen.height()).toLatin1()));
+    QVERIFY(QvTest::waitForHandOff(handshake + QStringLiteral("/done")));
     window->close();
 }
 
@@ -185,15 +183,12 @@ void TestPhotoAlbumInsertion::editorScreenshot()
     QvTest::startHelper(editor, QCoreApplication::applicationFilePath(), {QStringLiteral("showAlbumOnScreen")});
     QVERIFY(QvTest::waitForStart(editor));
     const auto stopEditor = qScopeGuard([&] {
-        QFile done(handshake.path() + QStringLiteral("/done"));
-        done.open(QIODevice::WriteOnly);
-        done.close();
+        QvTest::handOff(handshake.path() + QStringLiteral("/done"));
         QvTest::waitForProcess(editor);
     });
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(handshake.path() + QStringLiteral("/ready")), 60000);
-    QFile ready(handshake.path() + QStringLiteral("/ready"));
-    QVERIFY(ready.open(QIODevice::ReadOnly));
-    const QList<QByteArray> numbers = ready.readAll().split(' ');
+    const std::optional<QByteArray> ready = QvTest::waitForHandOff(handshake.path() + QStringLiteral("/ready"), &editor);
+    QVERIFY2(ready, "the editor ended before it showed the album");
+    const QList<QByteArray> numbers = ready->split(' ');
     QCOMPARE(numbers.size(), 4);
     const QRect albumRect(numbers.at(0).toInt(), numbers.at(1).toInt(), numbers.at(2).toInt(), numbers.at(3).toInt());
 
